@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/display/Input.h"
 #include "runtime/display/Stage.h"
@@ -23,6 +24,11 @@ class WebViews;
 class System;
 
 struct RuntimeConfig {
+  RuntimeConfig();
+  ~RuntimeConfig();
+  RuntimeConfig(RuntimeConfig&&) noexcept;
+  RuntimeConfig& operator=(RuntimeConfig&&) noexcept;
+
   std::string saveDir;          // folder of the local store
   std::uint64_t seed = 1;       // of the one random source
   std::string appServer;        // HOST[:PORT]; empty: no traffic to it
@@ -62,6 +68,9 @@ class Runtime {
   Http& http() { return *http_; }
   WebViews& webViews() { return *webViews_; }
   System& system() { return *system_; }
+
+  // Plays a library sound once (authored frame actions).
+  void playSound(std::string_view className, double volume);
 
   // One frame: due timers and finished requests, queued input, frame listeners, then every playing clip.
   void tick();

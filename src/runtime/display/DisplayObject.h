@@ -39,11 +39,12 @@ class DisplayObject : public EventDispatcher {
   virtual Rect contentBounds() const { return {}; }
   // Bounds of content and children in the coordinates of `space` (nullptr: the stage).
   Rect getBounds(const DisplayObject* space) const;
-  double width() const;
-  double height() const;
+  virtual double width() const;
+  virtual double height() const;
   // Sets the scale so that the bounds take this size; no effect on an object without size.
-  void setWidth(double w);
-  void setHeight(double h);
+  // Text fields and web views resize their box instead.
+  virtual void setWidth(double w);
+  virtual void setHeight(double h);
 
   Point localToGlobal(Point p) const;
   Point globalToLocal(Point p) const;

@@ -34,6 +34,7 @@ class Event {
  private:
   friend class EventDispatcher;
   friend class DisplayObject;
+  friend class FrameListeners;
   std::string type_;
   bool bubbles_;
   EventDispatcher* target_ = nullptr;
@@ -51,8 +52,8 @@ class MouseEvent : public Event {
   static constexpr const char* MOUSE_MOVE = "mouseMove";
   static constexpr const char* ROLL_OUT = "rollOut";
 
-  MouseEvent(std::string type, bool bubbles, double stageX, double stageY)
-      : Event(std::move(type), bubbles), stageX(stageX), stageY(stageY) {}
+  MouseEvent(std::string type, bool bubbles, double atX, double atY)
+      : Event(std::move(type), bubbles), stageX(atX), stageY(atY) {}
 
   double stageX;
   double stageY;

@@ -14,6 +14,7 @@ struct TextDef;
 
 // Code classes by their library names. create() builds a registered class, or a plain clip for a symbol
 // that only the library has; an unknown name gives nullptr (and one message), never a throw.
+// Factories return objects made with std::make_shared whose constructed() has not run.
 class SymbolRegistry {
  public:
   using Factory = std::function<std::shared_ptr<DisplayObject>()>;
@@ -26,8 +27,12 @@ class SymbolRegistry {
   // Registered in code, or present in the library; builds nothing.
   bool exists(std::string_view name) const;
   bool registered(std::string_view name) const;
+  // A whole object, its first frame run.
   std::shared_ptr<DisplayObject> create(std::string_view name) const;
-  std::shared_ptr<DisplayObject> createText(const TextDef& def) const;
+  // Constructed but its first frame not run yet (constructed() is the caller's): timelines place a child
+  // first, so that its first frame already sees its parent and name.
+  std::shared_ptr<DisplayObject> build(std::string_view name) const;
+  std::shared_ptr<DisplayObject> buildText(const TextDef& def) const;
 
   void setLibrary(const Library* library) { library_ = library; }
   const Library* library() const { return library_; }
@@ -45,5 +50,5 @@ class SymbolRegistry {
 
 template <class T>
 void rt::SymbolRegistry::add(std::string name) {
-  add(std::move(name), [] { return std::static_pointer_cast<DisplayObject>(rt::make<T>()); });
+  add(std::move(name), [] { return std::static_pointer_cast<DisplayObject>(std::make_shared<T>()); });
 }

@@ -1,0 +1,100 @@
+// veltrana-play: the game with no window and no audio device, driven by scripts.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/GameClasses.h"
+#include "frontend/headless/Player.h"
+#include "frontend/headless/Script.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: veltrana-play [--save-dir DIR] [--seed N] [--app-server HOST:PORT] [--push-server HOST:PORT] [--ios]\n"
+    "                     [--library FILE|DIR --root SYMBOL] SCRIPT...   (- reads standard input)\n";
+
+bool readScript(const std::string& name, std::string& text) {
+  std::stringstream buffer;
+  if (name == "-") {
+    buffer << std::cin.rdbuf();
+  } else {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    buffer << in.rdbuf();
+  }
+  text = buffer.str();
+  return true;
+}
+
+bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vector<std::string>& scripts) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string seed;
+    if (a == "--save-dir") {
+      if (!value(options.saveDir)) return false;
+    } else if (a == "--seed") {
+      if (!value(seed) || seed.find_first_not_of("0123456789") != std::string::npos || seed.empty()) return false;
+      options.seed = std::stoull(seed);
+    } else if (a == "--app-server") {
+      if (!value(options.appServer)) return false;
+    } else if (a == "--push-server") {
+      if (!value(options.pushServer)) return false;
+    } else if (a == "--ios") {
+      options.ios = true;
+    } else if (a == "--library") {
+      if (!value(options.library)) return false;
+    } else if (a == "--root") {
+      if (!value(options.rootSymbol)) return false;
+    } else if (a == "-" || a.rfind("--", 0) != 0) {
+      scripts.push_back(a);
+    } else {
+      return false;
+    }
+  }
+  return !scripts.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  frontend::PlayOptions options;
+  options.library = VELTRANA_ASSETS "/library";
+  options.mainSaveObject = "veltrana";
+  options.registerClasses = registerGameClasses;
+  std::vector<std::string> names;
+  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (!parseArgs(argc, argv, options, names)) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  std::vector<frontend::Script> scripts(names.size());
+  std::vector<std::string> errors;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string text;
+    if (!readScript(names[i], text)) {
+      errors.push_back(names[i] + ": cannot be read");
+      continue;
+    }
+    frontend::parseScript(text, names[i] == "-" ? "(stdin)" : names[i], scripts[i], errors);
+  }
+  if (!errors.empty()) {
+    for (const auto& e : errors) std::cout << e << "\n";
+    return 1;
+  }
+  frontend::Player player(options, std::cout);
+  for (const auto& script : scripts) player.run(script);
+  std::cout << player.passed() << " passed, " << player.failed() << " failed" << std::endl;
+  return player.failed() == 0 ? 0 : 1;
+}

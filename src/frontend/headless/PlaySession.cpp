@@ -1,0 +1,137 @@
+#include "frontend/headless/PlaySession.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "runtime/system/System.h"
+
+namespace frontend {
+
+namespace {
+
+std::string makeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "veltrana-play-XXXXXX").string();
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+bool loadLibrary(rt::Library& library, const std::string& from, std::string& error) {
+  std::vector<std::string> errors;
+  const bool ok = std::filesystem::is_directory(from) ? library.loadFolder(from, errors) : library.loadFile(from, errors);
+  for (const auto& e : errors) error += e + "\n";
+  return ok;
+}
+
+}  // namespace
+
+PlaySession::~PlaySession() {
+  stop();
+  if (!tempDir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(tempDir_, ec);
+  }
+}
+
+bool PlaySession::start(std::string& error) {
+  stop();
+  if (options_.saveDir.empty()) {
+    tempDir_ = makeTempDir();
+    if (tempDir_.empty()) {
+      error = "cannot make a temporary save folder";
+      return false;
+    }
+    options_.saveDir = tempDir_;
+  }
+  rt::RuntimeConfig config;
+  config.saveDir = options_.saveDir;
+  config.seed = options_.seed;
+  config.appServer = options_.appServer;
+  config.pushServer = options_.pushServer;
+  config.ios = options_.ios;
+  config.frontEnd = "veltrana-play";
+  config.openBrowser = false;
+  auto clock = std::make_unique<rt::VirtualClock>();
+  clock_ = clock.get();
+  config.clock = std::move(clock);
+  runtime_ = std::make_unique<rt::Runtime>(std::move(config));
+  if (!loadLibrary(runtime_->library(), options_.library, error)) {
+    stop();
+    return false;
+  }
+  if (options_.registerClasses) options_.registerClasses(runtime_->symbols());
+  auto rootObject = runtime_->symbols().create(options_.rootSymbol);
+  if (!rootObject) {
+    error = "cannot create the root symbol " + options_.rootSymbol;
+    stop();
+    return false;
+  }
+  runtime_->stage().addChild(std::move(rootObject));
+  if (options_.makeProbe) probe_ = options_.makeProbe(*runtime_);
+  return true;
+}
+
+void PlaySession::stop() {
+  probe_.reset();
+  runtime_.reset();
+  clock_ = nullptr;
+}
+
+double PlaySession::frameMs() const {
+  const int fps = runtime_->stage().frameRate();
+  return 1000.0 / (fps > 0 ? fps : 30);
+}
+
+void PlaySession::step() {
+  clock_->advance(frameMs());
+  if (runtime_->stage().frameRate() > 0)
+    runtime_->tick();
+  else
+    runtime_->pumpEvents();
+}
+
+int PlaySession::framesIn(double seconds) const {
+  const int fps = runtime_->stage().frameRate();
+  return static_cast<int>(std::lround(seconds * (fps > 0 ? fps : 30)));
+}
+
+void PlaySession::moveClock(double ms) {
+  clock_->advance(ms);
+  runtime_->pumpEvents();
+}
+
+void PlaySession::background() { runtime_->system().deactivate(); }
+void PlaySession::foreground() { runtime_->system().activate(); }
+
+rt::DisplayObject* PlaySession::root() const {
+  return runtime_ ? runtime_->stage().getChildAt(0) : nullptr;
+}
+
+rt::DisplayObject* PlaySession::resolve(std::string_view path, std::string& error) const {
+  rt::DisplayObject* at = nullptr;
+  std::string walked;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t dot = path.find('.', start);
+    std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    if (!at) {
+      at = probe_ ? probe_->pathRoot(part) : nullptr;
+      if (!at) {
+        auto* top = dynamic_cast<rt::DisplayObjectContainer*>(root());
+        at = top ? top->getChildByName(part) : nullptr;
+      }
+    } else {
+      auto* container = dynamic_cast<rt::DisplayObjectContainer*>(at);
+      at = container ? container->getChildByName(part) : nullptr;
+    }
+    walked += (walked.empty() ? "" : ".") + std::string(part);
+    if (!at) {
+      error = "no object " + walked;
+      return nullptr;
+    }
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return at;
+}
+
+}  // namespace frontend

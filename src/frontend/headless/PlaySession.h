@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "frontend/headless/PlayOptions.h"
+#include "runtime/Runtime.h"
+
+namespace frontend {
+
+// One run of the application with no window and no audio device, on a virtual clock.
+class PlaySession {
+ public:
+  explicit PlaySession(PlayOptions options) : options_(std::move(options)) {}
+  ~PlaySession();
+
+  // Starts the application on the save folder; false with `error` set when it cannot.
+  bool start(std::string& error);
+  // Drops the application as if its process had ended.
+  void stop();
+  bool running() const { return runtime_ != nullptr; }
+
+  // One frame at the current frame rate; at rate 0 the same time passes with events but no frame.
+  void step();
+  // Frames that make up `seconds` at the current rate (30 a second while the rate is 0).
+  int framesIn(double seconds) const;
+  void moveClock(double ms);
+  void background();
+  void foreground();
+
+  rt::Runtime& runtime() { return *runtime_; }
+  rt::DisplayObject* root() const;
+  GameProbe* probe() const { return probe_.get(); }
+  const PlayOptions& options() const { return options_; }
+  const std::string& saveDir() const { return options_.saveDir; }
+
+  // Resolves a dotted path of instance names; nullptr with `error` naming the missing part.
+  rt::DisplayObject* resolve(std::string_view path, std::string& error) const;
+
+ private:
+  double frameMs() const;
+
+  PlayOptions options_;
+  std::string tempDir_;
+  rt::VirtualClock* clock_ = nullptr;
+  std::unique_ptr<rt::Runtime> runtime_;
+  std::unique_ptr<GameProbe> probe_;
+};
+
+}  // namespace frontend

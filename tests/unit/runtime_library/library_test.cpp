@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/display/MovieClip.h"
+#include "support/RuntimeFixture.h"
+
+namespace rt {
+namespace {
+
+std::vector<std::string> load(const std::string& symbols) {
+  Library library;
+  std::vector<std::string> errors;
+  library.loadText(R"({"symbols":{)" + symbols + "}}", "rooms.json", errors);
+  return errors;
+}
+
+TEST(LibraryTest, ProblemsNameFileSymbolAndField) {
+  struct Case {
+    const char* symbols;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"("A": {"frames": 0})", "rooms.json: symbol A: field frames: must be 1 or more"},
+      {R"("A": {"frames": "x"})", "rooms.json: symbol A: field frames: must be a number"},
+      {R"("A": {"frames": 3, "labels": {"TAP": 4}})", "rooms.json: symbol A: field labels.TAP: must be a frame from 1 to 3"},
+      {R"("A": {"art": [{"box": [0, 0, 10]}]})", "rooms.json: symbol A: field art[0].box: must be [x, y, width, height]"},
+      {R"("A": {"art": [{"box": [0, 0, 1, 1], "fill": "red"}]})", "field art[0].fill: must be a colour \"#RRGGBB\""},
+      {R"("A": {"frames": 2, "children": [{"name": "tap0", "symbol": "B", "frames": [2, 5]}]})",
+       "symbol A: field children.tap0.frames: must lie within frames 1 to 2"},
+      {R"("A": {"children": [{"name": "tap0"}]})", "field children.tap0: needs a symbol or a text"},
+      {R"("A": {"scripts": {"2": ["stop"]}})", "field scripts.2: must be a frame from 1 to 1"},
+      {R"("A": {"scripts": {"1": ["explode"]}})", "field scripts.1: unknown action \"explode\""},
+      {R"("A": {"scripts": {"1": ["sound"]}})", "field scripts.1: sound needs an argument"},
+      {R"("A": {"base": "Sound"})", "field sound: a Sound symbol needs a sound description"},
+      {R"("A": {"colour": 1})", "symbol A: field colour: unknown field"},
+      {R"("A": {"children": [{"name": "t", "text": {"align": 3}}]})", "symbol A: field (symbol):"},
+      {R"("A": 7)", "symbol A: field (symbol): must be an object"},
+  };
+  for (const auto& c : cases) {
+    auto errors = load(c.symbols);
+    ASSERT_FALSE(errors.empty()) << c.symbols;
+    EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+  }
+}
+
+TEST(LibraryTest, NotALibraryAndDuplicatesAreReported) {
+  Library library;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(library.loadText("[1, 2", "broken.json", errors));
+  EXPECT_FALSE(library.loadText(R"({"symbols": []})", "list.json", errors));
+  EXPECT_TRUE(library.loadText(R"({"symbols": {"A": {}}})", "one.json", errors));
+  EXPECT_FALSE(library.loadText(R"({"symbols": {"A": {}}})", "two.json", errors));
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0].rfind("broken.json: not a library file", 0), 0u);
+  EXPECT_EQ(errors[2], "two.json: symbol A: already defined in one.json");
+  EXPECT_TRUE(library.has("A"));
+}
+
+TEST(LibraryTest, ReadsEveryFieldOfAGoodSymbol) {
+  Library library;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(library.loadText(R"({"symbols": {"演出_0_インターフォン": {
+      "size": [640, 960], "frames": 4, "labels": {"TAP": 2, "out": 4},
+      "art": [{"frames": [1, 2], "ellipse": [0, 0, 40, 40], "fill": "#112233", "fillAlpha": 0,
+               "caption": "门铃", "captionSize": 30}],
+      "children": [{"name": "txt", "x": 5, "y": 6, "alpha": 0.5, "visible": false,
+                    "text": {"width": 300, "height": 80, "size": 28, "color": "#FF3399", "align": "center",
+                             "multiline": true, "text": "你好"}}],
+      "scripts": {"2": ["stop", ["sound", "SeBell", 1.5]], "4": [["gotoAndPlay", "TAP"]]}}}})",
+                               "fx.json", errors));
+  const SymbolDef* def = library.find("演出_0_インターフォン");
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(def->frames, 4);
+  EXPECT_EQ(def->labelAt(3), "TAP");
+  EXPECT_EQ(def->artOn(2).size(), 1u);
+  EXPECT_TRUE(def->artOn(3).empty());
+  EXPECT_EQ(def->art[0].item.shape, ArtItem::Shape::Ellipse);
+  EXPECT_EQ(def->art[0].item.fill, Color{0x112233});
+  ASSERT_EQ(def->children.size(), 1u);
+  EXPECT_EQ(def->children[0].text->align, "center");
+  EXPECT_EQ(def->children[0].frames.last, 4);
+  const auto& ops = def->scripts.at(2);
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(ops[1].name, "SeBell");
+  EXPECT_DOUBLE_EQ(ops[1].value, 1.5);
+  EXPECT_EQ(def->scripts.at(4)[0].name, "TAP");
+}
+
+class RegistryTest : public testing::RuntimeFixture {};
+
+TEST_F(RegistryTest, CodeClassesLibraryClipsAndUnknownNames) {
+  std::vector<std::string> errors;
+  runtime->library().loadText(R"({"symbols": {"Only": {"frames": 2}, "Both": {"frames": 3}, "Beep": {"base": "Sound",
+      "sound": {}}, "Box": {"children": [{"name": "x", "symbol": "Ghost"}]}}})", "lib.json", errors);
+  struct Coded : MovieClip {
+    Coded() : MovieClip("Both") {}
+  };
+  auto& symbols = runtime->symbols();
+  symbols.add<Coded>("Both");
+  EXPECT_TRUE(symbols.exists("Only"));
+  EXPECT_TRUE(symbols.exists("Both"));
+  EXPECT_FALSE(symbols.exists("Section9999"));
+  EXPECT_TRUE(dynamic_cast<Coded*>(symbols.create("Both").get()));
+  auto only = std::dynamic_pointer_cast<MovieClip>(symbols.create("Only"));
+  ASSERT_TRUE(only);
+  EXPECT_EQ(only->totalFrames(), 2);
+  EXPECT_EQ(symbols.create("Nope"), nullptr);
+  EXPECT_EQ(symbols.create("Beep"), nullptr) << "sounds are not display objects";
+  auto problems = runtime->library().unresolvedChildren([&](std::string_view n) { return symbols.registered(n); });
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "lib.json: symbol Box: field children.x.symbol: unknown symbol Ghost");
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(symbols.create("Box"))->numChildren(), 0) << "an unknown child is skipped";
+}
+
+}  // namespace
+}  // namespace rt
