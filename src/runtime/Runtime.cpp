@@ -79,14 +79,24 @@ void Runtime::tick() {
 
 // Every clip on the stage moves one frame, parents before children, bottom to top, as the tree stood when the
 // step began; a clip taken off the stage by an earlier script in the same step stays where it is.
+namespace {
+
+void collectPlaying(DisplayObjectContainer& container, std::vector<std::shared_ptr<MovieClip>>& out) {
+  for (const auto& child : container.children()) {
+    if (MovieClip* clip = child->asClip(); clip && clip->isPlaying() && clip->totalFrames() > 1)
+      out.push_back(std::static_pointer_cast<MovieClip>(child));
+    if (auto* c = child->asContainer()) collectPlaying(*c, out);
+  }
+}
+
+}  // namespace
+
 void Runtime::advanceClips() {
-  std::vector<std::shared_ptr<MovieClip>> clips;
-  stage_->walk([&](DisplayObject& o) {
-    if (auto* clip = dynamic_cast<MovieClip*>(&o); clip && clip->isPlaying() && clip->totalFrames() > 1)
-      clips.push_back(std::static_pointer_cast<MovieClip>(clip->self()));
-  });
-  for (const auto& clip : clips)
+  clips_.clear();
+  collectPlaying(*stage_, clips_);
+  for (const auto& clip : clips_)
     if (clip->stage()) clip->advance();
+  clips_.clear();
 }
 
 void Runtime::playSound(std::string_view className, double volume) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/display/Input.h"
 #include "runtime/display/Stage.h"
@@ -22,6 +23,7 @@ class Http;
 class WebViewBackend;
 class WebViews;
 class System;
+class MovieClip;
 
 struct RuntimeConfig {
   RuntimeConfig();
@@ -94,6 +96,7 @@ class Runtime {
   std::unique_ptr<WebViews> webViews_;
   std::unique_ptr<System> system_;
   std::uint64_t frames_ = 0;
+  std::vector<std::shared_ptr<MovieClip>> clips_;  // reused by every frame's clip step
 };
 
 }  // namespace rt

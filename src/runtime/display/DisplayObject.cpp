@@ -26,7 +26,7 @@ Point fromParent(const DisplayObject& o, Point p) {
 // Bounds of `o` and everything below it, in `o`'s own coordinates.
 Rect localBounds(const DisplayObject& o) {
   Rect r = o.contentBounds();
-  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+  if (auto* c = o.asContainer()) {
     for (const auto& child : c->children()) {
       Rect b = localBounds(*child);
       if (b.empty()) continue;

@@ -12,6 +12,7 @@
 namespace rt {
 
 class DisplayObjectContainer;
+class MovieClip;
 class Stage;
 
 class DisplayObject : public EventDispatcher {
@@ -59,6 +60,11 @@ class DisplayObject : public EventDispatcher {
 
   // Bubbles from this object through its ancestors to the stage when the event bubbles.
   bool dispatchEvent(Event& event) override;
+
+  // Cheap type queries for the frame tick and hit testing, which visit every object each frame.
+  virtual DisplayObjectContainer* asContainer() { return nullptr; }
+  const DisplayObjectContainer* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
+  virtual MovieClip* asClip() { return nullptr; }
 
   // Runs once right after construction through rt::make; clips run their first frame here.
   virtual void constructed() {}

@@ -17,7 +17,7 @@ DisplayObject* DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> c
 DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
   if (!child || child.get() == this) return nullptr;
   // A container cannot become its own descendant.
-  if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
+  if (auto* container = child->asContainer(); container && container->contains(this))
     return nullptr;
   if (auto* old = child->parent()) old->removeChild(child.get());
   insert(child, index);
@@ -82,7 +82,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 void DisplayObjectContainer::walk(const std::function<void(DisplayObject&)>& visit) const {
   for (const auto& child : children_) {
     visit(*child);
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get())) c->walk(visit);
+    if (auto* c = child->asContainer()) c->walk(visit);
   }
 }
 

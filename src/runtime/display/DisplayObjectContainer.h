@@ -13,6 +13,8 @@ class DisplayObjectContainer : public DisplayObject {
  public:
   ~DisplayObjectContainer() override;
 
+  DisplayObjectContainer* asContainer() override { return this; }
+
   // Whether children can be the target of a touch; when false this container takes their touches.
   bool mouseChildren = true;
 

@@ -17,7 +17,7 @@ MovieClip::MovieClip(std::string_view symbolName) {
                  symbolName.data());
     return;
   }
-  frameArt_ = def_->artOn(1);
+  frameArt_ = &def_->artOn(1);
   syncTimelineChildren();
 }
 
@@ -70,7 +70,7 @@ void MovieClip::advance() {
 
 void MovieClip::enterFrame(int frame) {
   frame_ = frame;
-  if (def_) frameArt_ = def_->artOn(frame);
+  if (def_) frameArt_ = &def_->artOn(frame);
   syncTimelineChildren();
   runScripts();
 }

@@ -45,7 +45,8 @@ class MovieClip : public Sprite {
   // One frame of play (called by the frame tick): a playing clip moves on and wraps past its last frame.
   void advance();
 
-  const Art* frameArt() const override { return &frameArt_; }
+  const Art* frameArt() const override { return frameArt_; }
+  MovieClip* asClip() override { return this; }
   void constructed() override;
 
  protected:
@@ -63,7 +64,7 @@ class MovieClip : public Sprite {
   const SymbolDef* def_ = nullptr;
   int frame_ = 1;
   bool playing_ = true;
-  Art frameArt_;
+  const Art* frameArt_ = nullptr;
   std::map<int, std::function<void()>> scripts_;
   // Timeline children by declaration index, as they stand now.
   std::map<std::size_t, DisplayObject*> timelineChildren_;

@@ -10,7 +10,7 @@ namespace {
 DisplayObject* hit(DisplayObject& o, Point p, bool anyContent) {
   if (!o.visible) return nullptr;
   Point local{o.scaleX == 0 ? 0 : (p.x - o.x) / o.scaleX, o.scaleY == 0 ? 0 : (p.y - o.y) / o.scaleY};
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+  if (auto* c = o.asContainer()) {
     bool takeForChildren = !c->mouseChildren;
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {

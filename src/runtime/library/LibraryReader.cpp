@@ -73,6 +73,7 @@ bool LibraryReader::readSymbol(const std::string& name, const Json& j, SymbolDef
   if (j.contains("scripts")) readScripts(j["scripts"], def);
   if (j.contains("sound")) readSound(j["sound"], def);
   if (def.base == "Sound" && !def.sound) fail("sound", "a Sound symbol needs a sound description");
+  def.finalize();
   return symbolOk_;
 }
 

@@ -2,11 +2,15 @@
 
 namespace rt {
 
-Art SymbolDef::artOn(int frame) const {
-  Art shown;
+const Art& SymbolDef::artOn(int frame) const {
+  static const Art none;
+  return frame >= 1 && frame <= static_cast<int>(artByFrame_.size()) ? artByFrame_[frame - 1] : none;
+}
+
+void SymbolDef::finalize() {
+  artByFrame_.assign(frames, {});
   for (const auto& range : art)
-    if (range.frames.contains(frame)) shown.push_back(range.item);
-  return shown;
+    for (int f = range.frames.first; f <= range.frames.last && f <= frames; ++f) artByFrame_[f - 1].push_back(range.item);
 }
 
 std::optional<int> SymbolDef::frameOfLabel(std::string_view label) const {

@@ -67,6 +67,7 @@ struct SoundDef {
 };
 
 struct SymbolDef {
+ public:
   std::string name;
   std::string base = "MovieClip";  // MovieClip, Sprite, Sound
   std::string file;                // the library file it came from (for messages)
@@ -79,11 +80,16 @@ struct SymbolDef {
   std::map<int, std::vector<DataScriptOp>> scripts;
   std::optional<SoundDef> sound;
 
-  // The art shown on a frame, in authored order.
-  Art artOn(int frame) const;
+  // The art shown on a frame, in authored order (empty outside the timeline).
+  const Art& artOn(int frame) const;
+  // Builds the per-frame art table once the symbol is read; clips then change pictures without copying.
+  void finalize();
   std::optional<int> frameOfLabel(std::string_view label) const;
   // The label of the nearest labelled frame at or before `frame` ("" when none).
   std::string labelAt(int frame) const;
+
+ private:
+  std::vector<Art> artByFrame_;
 };
 
 }  // namespace rt
