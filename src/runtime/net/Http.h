@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class URLLoader;
+
+using RequestId = std::uint64_t;
+
+// GET requests through one curl multi handle, driven by poll() from the frame loop: no threads, no blocking.
+// Finished requests are delivered as events on their loaders during poll().
+class Http {
+ public:
+  static constexpr long kDefaultTimeoutMs = 15000;
+
+  Http();
+  ~Http();
+  Http(const Http&) = delete;
+  Http& operator=(const Http&) = delete;
+
+  // Moves every transfer on and delivers the ones that finished.
+  void poll();
+  // Applies to requests started from now on; above 0.
+  void setTimeout(long ms);
+  // Every address asked for so far, in order, refused ones included.
+  const std::vector<std::string>& sent() const { return sent_; }
+  // Requests started and not yet delivered or cancelled.
+  std::size_t inFlight() const { return transfers_.size(); }
+
+ private:
+  friend class URLLoader;
+  struct Transfer;
+
+  RequestId start(URLLoader& loader, std::string url);
+  void cancel(RequestId id);
+  // Why the transfer could not start; empty when it runs.
+  std::string startTransfer(Transfer& transfer);
+  void markFinished();
+  void deliver(RequestId id);
+  std::weak_ptr<const void> lifeToken() const { return life_; }
+
+  void* multi_;  // CURLM, kept out of this header so callers need no curl headers
+  long timeoutMs_ = kDefaultTimeoutMs;
+  RequestId nextId_ = 1;
+  std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
+  std::vector<std::string> sent_;
+  std::shared_ptr<const void> life_;
+};
+
+}  // namespace rt

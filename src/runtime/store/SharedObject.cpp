@@ -1,0 +1,119 @@
+#include "runtime/store/SharedObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "runtime/store/StoreFiles.h"
+
+namespace rt {
+
+namespace {
+
+bool storable(const nlohmann::json& value) {
+  if (value.is_number_float()) return std::isfinite(value.get<double>());
+  if (value.is_structured()) return std::all_of(value.begin(), value.end(), storable);
+  return true;
+}
+
+}  // namespace
+
+SharedObject::SharedObject(std::string name, std::filesystem::path dir)
+    : name_(std::move(name)), dir_(std::move(dir)), file_(dir_ / (name_ + ".json")) {
+  load();
+}
+
+void SharedObject::load() {
+  std::string error;
+  const auto text = readWhole(file_, error);
+  if (!error.empty()) return report(error + "; starting empty");
+  if (!text) return;
+  auto parsed = nlohmann::json::parse(*text, nullptr, false);
+  if (!parsed.is_discarded() && parsed.is_object()) {
+    data_ = std::move(parsed);
+    return;
+  }
+  const auto aside = moveAside(file_, error);
+  report(aside ? "not a save object; moved to " + aside->string() + ", starting empty"
+               : "not a save object and " + error + "; starting empty");
+}
+
+void SharedObject::report(const std::string& problem) const { std::cerr << "store: " << file_.string() << ": " << problem << '\n'; }
+
+const nlohmann::json* SharedObject::find(std::string_view key) const {
+  const auto it = data_.find(key);
+  return it == data_.end() ? nullptr : &*it;
+}
+
+std::optional<double> SharedObject::number(std::string_view key) const {
+  const auto* v = find(key);
+  if (!v || !v->is_number()) return std::nullopt;
+  return v->get<double>();
+}
+
+std::optional<std::string> SharedObject::string(std::string_view key) const {
+  const auto* v = find(key);
+  if (!v || !v->is_string()) return std::nullopt;
+  return v->get<std::string>();
+}
+
+std::optional<nlohmann::json> SharedObject::array(std::string_view key) const {
+  const auto* v = find(key);
+  if (!v || !v->is_array()) return std::nullopt;
+  return *v;
+}
+
+std::optional<std::vector<double>> SharedObject::numbers(std::string_view key) const {
+  const auto* v = find(key);
+  if (!v || !v->is_array() || !std::all_of(v->begin(), v->end(), [](const auto& e) { return e.is_number(); }))
+    return std::nullopt;
+  return v->get<std::vector<double>>();
+}
+
+std::optional<nlohmann::json> SharedObject::object(std::string_view key) const {
+  const auto* v = find(key);
+  if (!v || !v->is_object()) return std::nullopt;
+  return *v;
+}
+
+std::vector<std::string> SharedObject::keys() const {
+  std::vector<std::string> out;
+  for (const auto& [key, value] : data_.items()) out.push_back(key);
+  return out;
+}
+
+void SharedObject::set(std::string_view key, const char* value) { set(key, nlohmann::json(value)); }
+
+void SharedObject::set(std::string_view key, std::string value) { set(key, nlohmann::json(std::move(value))); }
+
+void SharedObject::set(std::string_view key, const std::vector<double>& value) { set(key, nlohmann::json(value)); }
+
+void SharedObject::set(std::string_view key, nlohmann::json value) {
+  if (!storable(value)) return report("key " + std::string(key) + ": a number that is not finite cannot be stored");
+  data_[std::string(key)] = std::move(value);
+}
+
+void SharedObject::remove(std::string_view key) {
+  if (const auto it = data_.find(key); it != data_.end()) data_.erase(it);
+}
+
+bool SharedObject::flush() {
+  std::error_code ec;
+  if (!dir_.empty()) std::filesystem::create_directories(dir_, ec);
+  std::string error = ec ? "cannot make the folder: " + ec.message() : "";
+  // Strings that are not UTF-8 are written with replacement characters rather than failing the write.
+  if (error.empty() && writeAtomically(file_, data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), error))
+    return true;
+  report(error + "; kept in memory");
+  return false;
+}
+
+bool SharedObject::clear() {
+  data_ = nlohmann::json::object();
+  std::string error;
+  if (removeDurably(file_, error)) return true;
+  report(error);
+  return false;
+}
+
+}  // namespace rt
