@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
 #include "runtime/store/StoreFiles.h"
@@ -18,8 +19,8 @@ bool storable(const nlohmann::json& value) {
 
 }  // namespace
 
-SharedObject::SharedObject(std::string name, std::filesystem::path dir)
-    : name_(std::move(name)), dir_(std::move(dir)), file_(dir_ / (name_ + ".json")) {
+SharedObject::SharedObject(std::string name, const std::string& dir)
+    : name_(std::move(name)), dir_(dir), file_((std::filesystem::path(dir) / (name_ + ".json")).string()) {
   load();
 }
 
@@ -38,7 +39,7 @@ void SharedObject::load() {
                : "not a save object and " + error + "; starting empty");
 }
 
-void SharedObject::report(const std::string& problem) const { std::cerr << "store: " << file_.string() << ": " << problem << '\n'; }
+void SharedObject::report(const std::string& problem) const { std::cerr << "store: " << file_ << ": " << problem << '\n'; }
 
 const nlohmann::json* SharedObject::find(std::string_view key) const {
   const auto it = data_.find(key);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +15,10 @@ namespace rt {
 class SharedObject {
  public:
   // Reads dir/NAME.json when there is one; a file that cannot be used is moved aside and read as empty.
-  SharedObject(std::string name, std::filesystem::path dir);
+  SharedObject(std::string name, const std::string& dir);
 
   const std::string& name() const { return name_; }
-  const std::filesystem::path& file() const { return file_; }
+  const std::string& file() const { return file_; }
 
   bool has(std::string_view key) const { return find(key) != nullptr; }
   std::optional<double> number(std::string_view key) const;
@@ -53,8 +52,8 @@ class SharedObject {
   void report(const std::string& problem) const;
 
   std::string name_;
-  std::filesystem::path dir_;
-  std::filesystem::path file_;
+  std::string dir_;
+  std::string file_;
   nlohmann::json data_ = nlohmann::json::object();
 };
 
