@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,15 +17,25 @@ namespace rt::testing {
 class RuntimeFixture : public ::testing::Test {
  protected:
   void SetUp() override { start(); }
+  void TearDown() override {
+    runtime.reset();
+    std::error_code ec;
+    if (!saveDir.empty()) std::filesystem::remove_all(saveDir, ec);
+  }
 
+  // A later start in the same test keeps the save folder, as a restart of the application would.
   void start(const std::string& libraryJson = R"({"symbols":{}})") {
     runtime.reset();
+    if (saveDir.empty()) {
+      std::string pattern = ::testing::TempDir() + "rt-fixture-XXXXXX";
+      saveDir = mkdtemp(pattern.data()) ? pattern : ::testing::TempDir() + "rt-fixture";
+    }
     RuntimeConfig config;
     auto owned = std::make_unique<VirtualClock>();
     clock = owned.get();
     config.clock = std::move(owned);
     config.openBrowser = false;
-    config.saveDir = ::testing::TempDir() + "/rt-fixture";
+    config.saveDir = saveDir;
     runtime = std::make_unique<Runtime>(std::move(config));
     std::vector<std::string> errors;
     runtime->library().loadText(libraryJson, "test.json", errors);
@@ -39,6 +52,7 @@ class RuntimeFixture : public ::testing::Test {
 
   Stage& stage() { return runtime->stage(); }
 
+  std::string saveDir;
   std::unique_ptr<Runtime> runtime;
   VirtualClock* clock = nullptr;
 };

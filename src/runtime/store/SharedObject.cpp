@@ -39,6 +39,12 @@ void SharedObject::load() {
                : "not a save object and " + error + "; starting empty");
 }
 
+std::optional<std::string> SharedObject::keepAside(std::string& error) {
+  const auto aside = moveAside(file_, error);
+  if (!aside) return std::nullopt;
+  return aside->string();
+}
+
 void SharedObject::report(const std::string& problem) const { std::cerr << "store: " << file_ << ": " << problem << '\n'; }
 
 const nlohmann::json* SharedObject::find(std::string_view key) const {

@@ -45,6 +45,9 @@ class SharedObject {
   bool flush();
   // Removes every key, here and in storage.
   bool clear();
+  // Moves the stored file aside (never deleted) and keeps the data in memory, for a file whose values the
+  // caller found unusable; the next flush writes a fresh file. The new name, or nullopt with `error` set.
+  std::optional<std::string> keepAside(std::string& error);
 
  private:
   void load();

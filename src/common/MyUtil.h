@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace veltrana {
+
+// Small stateless helpers shared by the screens, the controls and the ads.
+class MyUtil {
+ public:
+  // A whole number from nMin to nMax, both included, each equally likely.
+  static int xGetRandom(int nMin, int nMax);
+  // Opens the address in the system browser; a failure is ignored.
+  static void webOpen(std::string_view url);
+  // "MM:SS.ff" of a time in milliseconds, with `fixed` decimals of the second. Hours are dropped, and
+  // hundredths that round to a whole second show as zeros without carrying into the seconds.
+  // secondFlg changes nothing; the countdown board passes 1.
+  static std::string TimeGetMilliSecString(double time, int fixed = 2, int secondFlg = 0);
+};
+
+}  // namespace veltrana

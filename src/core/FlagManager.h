@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+class SharedObject;
+}
+
+namespace veltrana {
+
+// The story flags of the playthrough: named integers, in the order each was first set. A flag never set
+// reads 0. Nothing is saved on change; the section snapshots carry the flags.
+class FlagManager {
+ public:
+  static FlagManager& getInstance();
+
+  // Only getInstance() may build it; any other construction throws.
+  FlagManager();
+  FlagManager(const FlagManager&) = delete;
+  FlagManager& operator=(const FlagManager&) = delete;
+
+  void setObjStat(std::string_view key, int stat);
+  int getObjStat(std::string_view key) const;
+  void delAllObjStat();
+
+  const std::vector<std::string>& dicKeyArray() const { return keys_; }
+  const std::vector<int>& dicStatArray() const { return stats_; }
+
+  // Copies of both lists into the store, which is then written.
+  void saveFlag(rt::SharedObject& store) const;
+  // Replaces both lists by what the store holds. Pairs that cannot be flags (a key that is no text or
+  // repeats an earlier one, a value that is no 32-bit whole number, a pair without partner) are left
+  // out; then the answer is false.
+  bool loadFlag(const rt::SharedObject& store);
+  // Empties the flags, here and in the store, which is then written.
+  void initSoData(rt::SharedObject& store);
+
+ private:
+  std::vector<std::string> keys_;
+  std::vector<int> stats_;
+};
+
+}  // namespace veltrana

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameStateTest.h"
+
+namespace veltrana::testing {
+namespace {
+
+// Writes the folder a damaged earlier run left, then starts a new run on it.
+class BadSave : public GameStateTest {
+ protected:
+  void startOn(const std::vector<std::pair<std::string, std::string>>& files) {
+    main.reset();
+    runtime.reset();
+    fs::remove_all(saveDir);
+    for (const auto& [object, text] : files) write(object, text);
+    boot();
+  }
+  // The first run after a bad file keeps it aside once; the run after that finds nothing more to keep.
+  void expectSettled(const std::string& object) {
+    EXPECT_FALSE(fs::exists(fs::path(saveDir) / (object + ".json.corrupt.1"))) << object;
+    const json now = stored(object);
+    boot();
+    EXPECT_FALSE(fs::exists(fs::path(saveDir) / (object + ".json.corrupt.1"))) << object;
+    EXPECT_EQ(stored(object), now) << object;
+  }
+};
+
+struct MainValueCase {
+  const char* name;
+  json file;  // the main save object as stored
+  int Main::*field;
+  int expected;
+  bool bad;
+};
+
+class MainValues : public BadSave, public ::testing::WithParamInterface<MainValueCase> {};
+
+TEST_P(MainValues, AreTakenOnlyWhenTheyPassTheirTest) {
+  const MainValueCase& c = GetParam();
+  startOn({{"veltrana", c.file.dump()}});
+  EXPECT_EQ((*main).*c.field, c.expected);
+  ASSERT_EQ(keptAside("veltrana"), c.bad);
+  if (!c.bad) return;
+  EXPECT_EQ(json::parse(readFile(fs::path(saveDir) / "veltrana.json.corrupt")), c.file);
+  expectSettled("veltrana");
+  EXPECT_EQ((*main).*c.field, c.expected);
+}
+
+const json kSaved = {{"initFlg", 1}};
+
+json saved(const char* key, json value) {
+  json file = kSaved;
+  file[key] = std::move(value);
+  return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Read, MainValues,
+    ::testing::Values(
+        MainValueCase{"TextSpeedZeroComesBack", saved("textSpeed", 0), &Main::textSpeed, 0, false},
+        MainValueCase{"TextSpeedAbsentIsFast", kSaved, &Main::textSpeed, 2, false},
+        MainValueCase{"TextSpeedAboveFast", saved("textSpeed", 5), &Main::textSpeed, 2, true},
+        MainValueCase{"TextSpeedAsText", saved("textSpeed", "fast"), &Main::textSpeed, 2, true},
+        MainValueCase{"TextSpeedFraction", saved("textSpeed", 1.5), &Main::textSpeed, 2, true},
+        MainValueCase{"MusicOff", saved("soundNgBGM", 1), &Main::soundNgBGM, 1, false},
+        MainValueCase{"MusicSettingTwo", saved("soundNgBGM", 2), &Main::soundNgBGM, 0, true},
+        MainValueCase{"EffectsSettingAsText", saved("soundNgSE", "1"), &Main::soundNgSE, 0, true},
+        MainValueCase{"SettingsWithoutSaveData", {{"soundNgSE", 1}}, &Main::soundNgSE, 1, false},
+        MainValueCase{"MarksOnlyWithSaveData", {{"tutoFlg", 1}}, &Main::tutoFlg, 0, false},
+        MainValueCase{"MarkSet", saved("tutoFlg", 1), &Main::tutoFlg, 1, false},
+        MainValueCase{"MarkNegative", saved("reviewFlg", -1), &Main::reviewFlg, 0, true},
+        MainValueCase{"MarkTwo", saved("gameStartFlg", 2), &Main::gameStartFlg, 0, true},
+        MainValueCase{"MarkAsArray", saved("firstEndPopFlg", {1}), &Main::firstEndPopFlg, 0, true},
+        MainValueCase{"LastStep", saved("sequenceNo", 124), &Main::sequenceNo, 124, false},
+        MainValueCase{"StepPastTheRoute", saved("sequenceNo", 125), &Main::sequenceNo, 0, true},
+        MainValueCase{"StepHuge", saved("sequenceNo", 1e300), &Main::sequenceNo, 0, true},
+        MainValueCase{"StepNull", saved("sequenceNo", nullptr), &Main::sequenceNo, 0, true},
+        MainValueCase{"SaveMarkAsText", {{"initFlg", "1"}, {"tutoFlg", 1}}, &Main::tutoFlg, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BadSave, AnUnusableSaveMarkCountsAsNoSaveData) {
+  startOn({{"veltrana", R"({"initFlg":"1","sequenceNo":3})"}});
+  EXPECT_EQ(main->sequenceNo, 0);
+  EXPECT_EQ(stored("veltrana")["initFlg"], 1);
+  EXPECT_EQ(stored("veltrana")["sequenceNo"], 0);
+}
+
+TEST_F(BadSave, RecordsKeepTheirGoodEntries) {
+  struct Case {
+    const char* name;
+    const char* key;
+    json value;
+    std::function<std::vector<int>(const Main&)> record;
+    std::vector<int> expected;  // the first entries; the rest are the record's default
+    int rest;
+  };
+  json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
+  route[0] = 0;
+  route[1] = "x";
+  route[2] = 100;
+  route[3] = 2000;
+  route[4] = 1.5;
+  json badEnds = std::vector<int>(EndPro::BADEND_NUM, 0);
+  badEnds[1] = 1;
+  badEnds[2] = 2;
+  const auto routeOf = [](const Main& m) { return std::vector<int>(m.sequenceArray.begin(), m.sequenceArray.end()); };
+  const auto badEndsOf = [](const Main& m) {
+    return std::vector<int>(m.badEndClearFlg.begin(), m.badEndClearFlg.end());
+  };
+  const auto endsOf = [](const Main& m) { return std::vector<int>(m.endClearFlg.begin(), m.endClearFlg.end()); };
+  const Case cases[] = {
+      {"route with bad steps", "sequenceArray", route, routeOf, {0, -1, 100, -1, -1}, -1},
+      {"short route", "sequenceArray", {0, 100}, routeOf, {0, 100}, -1},
+      {"route as a number", "sequenceArray", 3, routeOf, {}, -1},
+      {"bad end record with a 2", "badEndClearFlg", badEnds, badEndsOf, {0, 1, 0}, 0},
+      {"ending record too long", "endClearFlg", std::vector<int>(9, 1), endsOf, std::vector<int>(8, 1), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startOn({{"veltrana", saved(c.key, c.value).dump()}});
+    const std::vector<int> record = c.record(*main);
+    std::vector<int> expected = c.expected;
+    expected.resize(record.size(), c.rest);
+    EXPECT_EQ(record, expected);
+    EXPECT_TRUE(keptAside("veltrana"));
+    EXPECT_EQ(stored("veltrana")[c.key], json(expected));
+    expectSettled("veltrana");
+  }
+}
+
+TEST_F(BadSave, AFileThatIsNoSaveObjectStartsAFreshGame) {
+  const char* const texts[] = {R"({"initFlg":1,"sequenceNo":3,"seq)", "garbage", "[1,2]", ""};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    startOn({{"veltrana", text}, {snapshotName(100), R"({"initFlg":1,"chapterNo":1,"sectionNo":1)"}});
+    EXPECT_TRUE(keptAside("veltrana"));
+    EXPECT_EQ(main->sequenceNo, 0);
+    EXPECT_EQ(main->textSpeed, 2);
+    EXPECT_EQ(stored("veltrana")["initFlg"], 1);
+    EXPECT_EQ(readFile(fs::path(saveDir) / "veltrana.json.corrupt"), text);
+    // A snapshot cut short reads as one never written.
+    main->sectionNo = 100;
+    main->chapterNo = 1;
+    ASSERT_TRUE(main->loadSectionData(100));
+    EXPECT_TRUE(keptAside(snapshotName(100)));
+    EXPECT_EQ(main->sectionNo, -1);
+    EXPECT_EQ(stored(snapshotName(100))["initFlg"], 1);
+  }
+}
+
+struct SnapshotCase {
+  const char* name;
+  const char* key;
+  json value;  // null: the key is left out
+  int chapterNo;
+  int sectionNo;
+  std::array<int, 2> meters;
+  std::vector<std::pair<std::string, int>> flags;
+  std::vector<int> items;
+  bool bad;
+};
+
+class SnapshotValues : public BadSave, public ::testing::WithParamInterface<SnapshotCase> {};
+
+// Section 300 entered at step 0 and saved whole; each case spoils one key.
+TEST_P(SnapshotValues, AreTakenOnlyWhenTheyPassTheirTest) {
+  const SnapshotCase& c = GetParam();
+  json snapshot = json::parse(R"({"initFlg":1,"chapterNo":3,"sectionNo":300,"modeFlg":0,"exp":0,
+      "giwakuArray":[40,60],"dicKeyArray":["KEY","CHEST1"],"dicStatArray":[1,0],"itemArray":[11,12,0,0,0,0]})");
+  if (c.value.is_null())
+    snapshot.erase(c.key);
+  else
+    snapshot[c.key] = c.value;
+  json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
+  route[0] = 300;
+  startOn({{"veltrana", saved("sequenceArray", route).dump()}, {snapshotName(300), snapshot.dump()}});
+
+  EXPECT_EQ(main->chapterNo, c.chapterNo);
+  EXPECT_EQ(main->sectionNo, c.sectionNo);
+  EXPECT_EQ(Main::giwakuArray, c.meters);
+  std::vector<std::pair<std::string, int>> flagsRead;
+  for (std::size_t i = 0; i < flags().dicKeyArray().size(); ++i)
+    flagsRead.emplace_back(flags().dicKeyArray()[i], flags().dicStatArray()[i]);
+  EXPECT_EQ(flagsRead, c.flags);
+  std::vector<int> items = c.items;
+  items.resize(ItemManager::ITEM_PANEL_MAX, ItemPro::ITEM_NONE);
+  EXPECT_EQ(std::vector<int>(this->items().itemArray().begin(), this->items().itemArray().end()), items);
+  ASSERT_EQ(keptAside(snapshotName(300)), c.bad);
+  if (!c.bad) return;
+  EXPECT_EQ(json::parse(readFile(fs::path(saveDir) / (snapshotName(300) + ".json.corrupt"))), snapshot);
+  EXPECT_EQ(stored(snapshotName(300))["itemArray"], json(items));
+  EXPECT_EQ(stored(snapshotName(300))["giwakuArray"], json(c.meters));
+  expectSettled(snapshotName(300));
+}
+
+const std::vector<std::pair<std::string, int>> kFlags = {{"KEY", 1}, {"CHEST1", 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Read, SnapshotValues,
+    ::testing::Values(
+        SnapshotCase{"Whole", "exp", 0, 3, 300, {40, 60}, kFlags, {11, 12}, false},
+        SnapshotCase{"ChapterPastTheLast", "chapterNo", 7, 0, 300, {40, 60}, kFlags, {11, 12}, true},
+        SnapshotCase{"SectionBelowNone", "sectionNo", -2, 3, -1, {40, 60}, kFlags, {11, 12}, true},
+        SnapshotCase{"SectionAsText", "sectionNo", "300", 3, -1, {40, 60}, kFlags, {11, 12}, true},
+        SnapshotCase{"ModeNegative", "modeFlg", -1, 3, 300, {40, 60}, kFlags, {11, 12}, true},
+        SnapshotCase{"MeterAboveMax", "giwakuArray", {140, 60}, 3, 300, {20, 60}, kFlags, {11, 12}, true},
+        SnapshotCase{"OneMeter", "giwakuArray", {40}, 3, 300, {40, 0}, kFlags, {11, 12}, true},
+        SnapshotCase{"MetersAbsent", "giwakuArray", nullptr, 3, 300, {20, 0}, kFlags, {11, 12}, false},
+        SnapshotCase{"FlagValueFraction", "dicStatArray", {1, 0.5}, 3, 300, {40, 60}, {{"KEY", 1}}, {11, 12}, true},
+        SnapshotCase{"FlagKeyTwice", "dicKeyArray", {"KEY", "KEY"}, 3, 300, {40, 60}, {{"KEY", 1}}, {11, 12}, true},
+        SnapshotCase{"FlagListsOfTwoLengths", "dicStatArray", {1}, 3, 300, {40, 60}, {{"KEY", 1}}, {11, 12}, true},
+        SnapshotCase{"FlagKeysAsNumber", "dicKeyArray", 5, 3, 300, {40, 60}, {}, {11, 12}, true},
+        SnapshotCase{"ItemTwice", "itemArray", {11, 11, 0, 0, 0, 0}, 3, 300, {40, 60}, kFlags, {11}, true},
+        SnapshotCase{"ItemUnknown", "itemArray", {11, 17, 12, 0, 0, 0}, 3, 300, {40, 60}, kFlags, {11, 12}, true},
+        SnapshotCase{"ItemAfterAGap", "itemArray", {0, 11, 0, 0, 0, 0}, 3, 300, {40, 60}, kFlags, {11}, true},
+        SnapshotCase{"SevenItems", "itemArray", {1, 2, 3, 4, 5, 6, 7}, 3, 300, {40, 60}, kFlags, {1, 2, 3, 4, 5, 6},
+                     true},
+        SnapshotCase{"ItemsAsText", "itemArray", "11", 3, 300, {40, 60}, kFlags, {}, true},
+        SnapshotCase{"SaveMarkZero", "initFlg", 0, 0, -1, {20, 0}, {}, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace veltrana::testing
