@@ -10,6 +10,7 @@
 #include "core/GameClasses.h"
 #include "frontend/headless/Player.h"
 #include "frontend/headless/Script.h"
+#include "frontend/render/Screenshot.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   options.library = VELTRANA_ASSETS "/library";
   options.mainSaveObject = "veltrana";
   options.registerClasses = registerGameClasses;
+  options.screenshot = frontend::Screenshot::save;
   std::vector<std::string> names;
   if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::cout << kUsage;

@@ -1,0 +1,91 @@
+// veltrana: the game in a window, with sound, saving into the player's data folder.
+#include <SDL.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameClasses.h"
+#include "frontend/sdl/GameLoop.h"
+#include "frontend/sdl/GameOptions.h"
+#include "frontend/sdl/MixerAudioBackend.h"
+#include "frontend/sdl/Window.h"
+#include "runtime/Runtime.h"
+
+namespace {
+
+constexpr const char* kRootSymbol = "Main";
+
+rt::RuntimeConfig configFor(const frontend::GameOptions& options, const frontend::Window& window) {
+  rt::RuntimeConfig config;
+  config.saveDir = options.saveDir.empty() ? frontend::GameOptions::defaultSaveDir() : options.saveDir;
+  config.appServer = options.appServer;
+  config.pushServer = options.pushServer;
+  config.frontEnd = "veltrana";
+  window.size(config.screenWidth, config.screenHeight);
+  config.audio = std::make_unique<frontend::MixerAudioBackend>();
+  return config;
+}
+
+// Loads the library, registers the game's classes and puts the application's root clip on the stage.
+bool startApplication(rt::Runtime& runtime, std::string& error) {
+  std::vector<std::string> errors;
+  if (!runtime.library().loadFolder(VELTRANA_ASSETS "/library", errors)) {
+    for (const auto& e : errors) error += e + "\n";
+    return false;
+  }
+  registerGameClasses(runtime.symbols());
+  auto root = runtime.symbols().create(kRootSymbol);
+  if (!root) {
+    error = std::string("cannot create the application's root clip ") + kRootSymbol + "\n";
+    return false;
+  }
+  runtime.stage().addChild(std::move(root));
+  return true;
+}
+
+int play(const frontend::GameOptions& options) {
+  std::string error;
+  auto window = frontend::Window::open({options.scale, options.fullscreen, "Veltrana"}, error);
+  if (!window) {
+    std::cerr << "veltrana: " << error << "\n";
+    return 1;
+  }
+  rt::Runtime runtime(configFor(options, *window));
+  if (!startApplication(runtime, error)) {
+    std::cerr << "veltrana: " << error;
+    return 1;
+  }
+  frontend::GameLoop loop(runtime, *window);
+  loop.run();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  frontend::GameOptions options;
+  std::string error;
+  if (!frontend::GameOptions::parse({argv + 1, argv + argc}, options, error)) {
+    std::cerr << "veltrana: " << error << "\n" << frontend::GameOptions::usage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << frontend::GameOptions::usage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << frontend::GameOptions::versionText();
+    return 0;
+  }
+  int status = 1;
+  try {
+    status = play(options);
+  } catch (const std::exception& e) {
+    std::cerr << "veltrana: " << e.what() << "\n";
+  }
+  SDL_Quit();
+  return status;
+}

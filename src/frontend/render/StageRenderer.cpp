@@ -1,0 +1,87 @@
+#include "frontend/render/StageRenderer.h"
+
+#include <algorithm>
+
+#include "frontend/render/FontSet.h"
+#include "frontend/render/Tint.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/net/WebViews.h"
+#include "runtime/text/TextField.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr rt::Color kPanelFill = 0xF2F2F2;
+constexpr rt::Color kPanelLine = 0x808080;
+constexpr rt::Color kPanelText = 0x333333;
+constexpr double kPanelTextSize = 20;
+constexpr double kPanelTextShare = 0.6;  // of the panel's height, for low banners
+
+// A page stands in as a panel with its title (its address until it has one).
+rt::ArtItem webViewPanel(const rt::WebView& view) {
+  rt::ArtItem panel;
+  panel.rect = view.viewPort();
+  panel.fill = kPanelFill;
+  panel.line = kPanelLine;
+  panel.caption = view.title().empty() ? view.location() : view.title();
+  panel.captionColor = kPanelText;
+  panel.captionSize = std::min(kPanelTextSize, panel.rect.height * kPanelTextShare);
+  return panel;
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer) : StageRenderer(renderer, FontSet::instance()) {}
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, FontSet& fonts)
+    : renderer_(renderer), clip_(renderer), text_(renderer, cache_, fonts, clip_), art_(renderer, cache_, text_, clip_) {}
+
+void StageRenderer::draw(rt::Runtime& runtime, const StageFit& fit) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  clip_.reset(fit.area());
+  const Affine stageAt{fit.scale, fit.scale, fit.x, fit.y};
+  for (const auto& child : runtime.stage().children()) drawObject(*child, stageAt, {});
+  drawWebViews(runtime.webViews(), stageAt);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  cache_.endFrame();
+}
+
+void StageRenderer::drawObject(const rt::DisplayObject& object, const Affine& parentAt,
+                               const rt::ColorTransform& parentTint) {
+  if (!object.visible) return;
+  const Affine at = parentAt.child(object);
+  const rt::ColorTransform tint = nestTint(parentTint, object);
+  if (at.degenerate() || fullyTransparent(tint)) return;
+  if (const auto* field = dynamic_cast<const rt::TextField*>(&object)) return drawField(*field, at, tint);
+  const auto* sprite = dynamic_cast<const rt::Sprite*>(&object);
+  if (sprite) {
+    art_.draw(sprite->graphics, at, tint);
+    if (const rt::Art* frame = sprite->frameArt()) art_.draw(*frame, at, tint);
+  }
+  if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+    for (const auto& child : container->children()) drawObject(*child, at, tint);
+}
+
+void StageRenderer::drawField(const rt::TextField& field, const Affine& at, const rt::ColorTransform& tint) {
+  if (!clip_.push(at.snap(field.contentBounds()))) return;
+  text_.drawField(field, at, tint);
+  clip_.pop();
+}
+
+void StageRenderer::drawWebViews(const rt::WebViews& views, const Affine& at) {
+  const rt::Rect stage{0, 0, rt::Stage::WIDTH, rt::Stage::HEIGHT};
+  for (const auto& view : views.views()) {
+    const rt::Rect& port = view->viewPort();
+    if (port.empty() || port.right() <= stage.x || port.x >= stage.right() || port.bottom() <= stage.y ||
+        port.y >= stage.bottom())
+      continue;
+    art_.draw({webViewPanel(*view)}, at, {});
+  }
+}
+
+}  // namespace frontend

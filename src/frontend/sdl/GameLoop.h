@@ -1,0 +1,40 @@
+#pragma once
+
+#include "frontend/render/StageRenderer.h"
+#include "frontend/sdl/EventRouter.h"
+#include "frontend/sdl/FramePacer.h"
+
+namespace rt {
+class Runtime;
+}
+
+namespace frontend {
+
+class Window;
+
+// Runs the game in its window: events, then a frame at the game's rate, then the picture. Between frames it
+// sleeps; at frame rate 0 it wakes for events and pumps them about every 50 ms.
+class GameLoop {
+ public:
+  GameLoop(rt::Runtime& runtime, Window& window);
+
+  // Until the window closes or the game asks to end.
+  void run();
+  // One pass at `nowMs` (steady milliseconds): every pending event, then a frame if one is due. False once
+  // the loop should end.
+  bool step(double nowMs);
+  std::uint64_t framesDrawn() const { return drawn_; }
+
+ private:
+  void draw();
+  static double nowMs();
+
+  rt::Runtime& runtime_;
+  Window& window_;
+  EventRouter router_;
+  FramePacer pacer_;
+  StageRenderer renderer_;
+  std::uint64_t drawn_ = 0;
+};
+
+}  // namespace frontend

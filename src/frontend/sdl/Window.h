@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "frontend/render/StageFit.h"
+
+namespace frontend {
+
+struct WindowOptions {
+  double scale = 0;  // of the stage; 0: the largest whole view that fits the screen's usable area
+  bool fullscreen = false;
+  std::string title = "Veltrana";
+};
+
+// The game's resizable window and its renderer; owns the video subsystem while it is open.
+class Window {
+ public:
+  // What a player is told when there is no display to open a window on.
+  static constexpr const char* kNoDisplay = "no display: set DISPLAY or WAYLAND_DISPLAY, or use veltrana-play";
+
+  // Null with `error` set when video cannot start or the window cannot open.
+  static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* handle() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  Uint32 id() const { return SDL_GetWindowID(window_); }
+  // Where the stage lies in the window now (its size changes as the player resizes it).
+  StageFit fit() const;
+  void size(int& width, int& height) const;
+
+ private:
+  Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  static bool displayNamed();
+  static void preferSoftwareRendering();
+  static double fittingScale();
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+};
+
+}  // namespace frontend
