@@ -144,11 +144,12 @@ void Main::createMainData() {
   mainSo_->flush();
 }
 
+// Only sections with a class of their own count: a library clip of that name alone is not a section.
 void Main::createGameData() {
   auto& runtime = rt::Runtime::current();
   for (int n = 0; n < SECTION_NUM; ++n) {
     const std::string number = std::to_string(n);
-    sectionSo_[static_cast<std::size_t>(n)] = runtime.symbols().exists("Section" + number)
+    sectionSo_[static_cast<std::size_t>(n)] = runtime.symbols().registered("Section" + number)
                                                   ? runtime.store().getLocal(std::string(appName) + "sec" + number)
                                                   : nullptr;
   }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Mono.h"
+
+namespace veltrana {
+
+// The tool box: shut, open, emptied. (The class and its flag are spelled differently.)
+class Koububako final : public Mono {
+ public:
+  Koububako() : Mono("Koububako", "KOUGUBAKO") {}
+};
+
+}  // namespace veltrana

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+class SymbolRegistry;
+}
+
+namespace veltrana {
+
+class Main;
+class PlayScreen;
+class Section;
+
+// One story section class by its number. `classes` registers view or room classes of its own (popups that
+// act from frames of their animation); plain views and rooms need none.
+struct SectionEntry {
+  using Make = std::shared_ptr<Section> (*)(Main* main, PlayScreen* gameScene);
+  using Classes = void (*)(rt::SymbolRegistry& symbols);
+
+  int sctNo;
+  Make make;
+  Classes classes = nullptr;
+};
+
+template <class S>
+std::shared_ptr<Section> makeSection(Main* main, PlayScreen* gameScene) {
+  return rt::make<S>(main, gameScene);
+}
+
+}  // namespace veltrana
