@@ -6,7 +6,7 @@
 #include "runtime/display/FrameListeners.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/Http.h"
-#include "runtime/net/NullWebViewBackend.h"
+#include "runtime/net/HttpWebViewBackend.h"
 #include "runtime/net/WebViews.h"
 #include "runtime/sound/RecordingAudioBackend.h"
 #include "runtime/sound/Sound.h"
@@ -31,7 +31,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
   running = this;
   if (!config_.clock) config_.clock = std::make_unique<RealClock>();
   if (!config_.audio) config_.audio = std::make_unique<RecordingAudioBackend>();
-  if (!config_.webView) config_.webView = std::make_unique<NullWebViewBackend>();
+  if (!config_.webView) config_.webView = std::make_unique<HttpWebViewBackend>();
   random_.seed(config_.seed);
   symbols_.setLibrary(&library_);
   symbols_.setTextFactory([](const TextDef& def) { return std::static_pointer_cast<DisplayObject>(TextField::fromDef(def)); });

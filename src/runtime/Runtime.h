@@ -41,7 +41,7 @@ struct RuntimeConfig {
   int screenHeight = 960;
   std::unique_ptr<Clock> clock;            // default: the real clock
   std::unique_ptr<AudioBackend> audio;     // default: the recording null backend
-  std::unique_ptr<WebViewBackend> webView; // default: pages that fail to load
+  std::unique_ptr<WebViewBackend> webView; // default: pages fetched over HTTP
   bool openBrowser = true;      // false: record addresses without starting a browser
 };
 

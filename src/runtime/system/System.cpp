@@ -31,6 +31,13 @@ std::string printable(std::string_view text) {
   return out;
 }
 
+// The desktop has no descriptor of its own: a plain one that asks for the development push environment.
+constexpr const char* kDescriptor =
+    "<application>\n  <iPhone>\n    <Entitlements><![CDATA[\n      <key>aps-environment</key>\n"
+    "      <string>development</string>\n    ]]></Entitlements>\n  </iPhone>\n</application>\n";
+
+constexpr const char* kSimulatedPushToken = "5f1c0a9e3b7d42e6a8c1f0d9b2e4a7c35f1c0a9e3b7d42e6a8c1f0d9b2e4a7c3";
+
 }  // namespace
 
 System::System(const RuntimeConfig& config)
@@ -41,7 +48,10 @@ System::System(const RuntimeConfig& config)
       manufacturer_(config.frontEnd),
       screen_{config.screenWidth, config.screenHeight},
       openBrowser_(config.openBrowser),
-      application_(std::make_shared<EventDispatcher>()) {}
+      application_(std::make_shared<EventDispatcher>()) {
+  applicationDescriptor = kDescriptor;
+  if (ios_) pushTokenSource = [] { return std::string(kSimulatedPushToken); };
+}
 
 System::~System() { reapBrowsers(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -61,6 +62,12 @@ class System {
   bool quitRequested() const { return quitRequested_; }
 
   Hints hints;
+
+  // The application's descriptor as text; the push environment is declared in it.
+  std::string applicationDescriptor;
+  // What the device hands an app that subscribes to remote notifications: its token, or empty when it
+  // refuses. On iOS a fixed simulated token; tests and the scripted player may put another source here.
+  std::function<std::string()> pushTokenSource;
 
   const std::string& appServer() const { return appServer_; }
   const std::string& pushServer() const { return pushServer_; }

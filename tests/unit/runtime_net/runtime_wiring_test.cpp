@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Runtime.h"
+#include "runtime/net/NullWebViewBackend.h"
 #include "runtime/net/ErrorEvent.h"
 #include "runtime/net/Http.h"
 #include "runtime/net/IOErrorEvent.h"
@@ -21,6 +22,7 @@ TEST(RuntimeWiring, LoadersAndViewsUseTheRunningRuntime) {
   const auto dir = std::filesystem::path(::testing::TempDir()) / ("net-wiring-" + std::to_string(::getpid()));
   RuntimeConfig config;
   config.saveDir = dir.string();
+  config.webView = std::make_unique<NullWebViewBackend>();  // no page may leave this machine
   Runtime runtime(std::move(config));
   auto loader = make<URLLoader>();
   auto view = runtime.webViews().create();

@@ -1,0 +1,249 @@
+#include "runtime/net/HttpWebViewBackend.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "runtime/net/ErrorEvent.h"
+#include "runtime/net/IOErrorEvent.h"
+#include "runtime/net/URLLoader.h"
+
+namespace rt {
+
+namespace {
+
+constexpr std::string_view kAdScheme = "httpad://";
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string lowered(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
+  return out;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && lowered(text.substr(0, prefix.size())) == prefix;
+}
+
+bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+void appendUtf8(std::string& out, std::uint32_t code) {
+  if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// "#38", "#x26" or a name, without '&' and ';'; false when it is none of the ones pages use in titles.
+bool decodeEntity(std::string_view entity, std::string& out) {
+  static const std::pair<std::string_view, std::string_view> named[] = {{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
+                                                                        {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
+  for (const auto& [name, text] : named)
+    if (entity == name) {
+      out += text;
+      return true;
+    }
+  if (entity.size() < 2 || entity[0] != '#') return false;
+  const bool hex = entity[1] == 'x' || entity[1] == 'X';
+  const std::string_view digits = entity.substr(hex ? 2 : 1);
+  if (digits.empty() || digits.size() > 8) return false;
+  std::uint32_t code = 0;
+  for (char c : digits) {
+    const char l = lowerAscii(c);
+    const bool digit = l >= '0' && l <= '9';
+    if (!digit && !(hex && l >= 'a' && l <= 'f')) return false;
+    code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit ? l - '0' : l - 'a' + 10);
+  }
+  appendUtf8(out, code);
+  return true;
+}
+
+std::string decodeEntities(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t end = text[i] == '&' ? text.find(';', i) : std::string_view::npos;
+    if (end != std::string_view::npos && end - i <= 10 && decodeEntity(text.substr(i + 1, end - i - 1), out))
+      i = end;
+    else
+      out += text[i];
+  }
+  return out;
+}
+
+std::string foldSpace(std::string_view text) {
+  std::string out;
+  bool gap = false;
+  for (char c : text) {
+    if (space(c)) {
+      gap = !out.empty();
+      continue;
+    }
+    if (gap) out += ' ';
+    gap = false;
+    out += c;
+  }
+  return out;
+}
+
+// Reads attribute `name` of one tag (its text after the tag name) into `value`; false when it has none.
+bool attribute(std::string_view tag, std::string_view name, std::string& value) {
+  const std::string lower = lowered(tag);
+  for (std::size_t at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1)) {
+    if (at == 0 || !space(lower[at - 1])) continue;
+    std::size_t i = at + name.size();
+    while (i < tag.size() && space(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && space(tag[i])) ++i;
+    if (i >= tag.size()) return false;
+    const char quote = tag[i] == '"' || tag[i] == '\'' ? tag[i] : '\0';
+    const std::size_t start = quote ? i + 1 : i;
+    std::size_t end = start;
+    while (end < tag.size() && (quote ? tag[end] != quote : !space(tag[end]))) ++end;
+    value = decodeEntities(tag.substr(start, end - start));
+    return true;
+  }
+  return false;
+}
+
+// Scheme and authority of an absolute address ("http://host:80"); empty for one without "://".
+std::string_view origin(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string_view::npos) return {};
+  const std::size_t path = url.find_first_of("/?#", scheme + 3);
+  return url.substr(0, path);
+}
+
+bool hasScheme(std::string_view ref) {
+  const std::size_t colon = ref.find(':');
+  if (colon == std::string_view::npos || colon == 0 || ref.find_first_of("/?#") < colon) return false;
+  return std::all_of(ref.begin(), ref.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+    const char l = lowerAscii(c);
+    return (l >= 'a' && l <= 'z') || (l >= '0' && l <= '9') || l == '+' || l == '-' || l == '.';
+  });
+}
+
+}  // namespace
+
+HttpWebViewBackend::HttpWebViewBackend() = default;
+
+HttpWebViewBackend::~HttpWebViewBackend() = default;
+
+void HttpWebViewBackend::load(WebViewId view, const std::string& url) {
+  dropReports(view);
+  fetch(view, url);
+}
+
+void HttpWebViewBackend::stop(WebViewId view) {
+  if (auto found = pages_.find(view); found != pages_.end() && found->second.loader) found->second.loader->close();
+  dropReports(view);
+}
+
+void HttpWebViewBackend::allow(WebViewId view, const std::string& url) {
+  dropReports(view);
+  reports_.push_back({view, PageReport::Kind::Navigated, url, {}, {}});
+  fetch(view, url);
+}
+
+void HttpWebViewBackend::close(WebViewId view) {
+  stop(view);
+  pages_.erase(view);
+}
+
+std::vector<PageReport> HttpWebViewBackend::takeReports() { return std::exchange(reports_, {}); }
+
+void HttpWebViewBackend::follow(WebViewId view, std::string_view url) {
+  const auto found = pages_.find(view);
+  const std::string base = found == pages_.end() ? std::string() : found->second.location;
+  reports_.push_back({view, PageReport::Kind::Navigating, resolve(base, url), {}, {}});
+}
+
+std::vector<std::string> HttpWebViewBackend::links(WebViewId view) const {
+  const auto found = pages_.find(view);
+  return found == pages_.end() ? std::vector<std::string>() : found->second.links;
+}
+
+void HttpWebViewBackend::fetch(WebViewId view, std::string url) {
+  Page& page = pages_[view];
+  page.location = std::move(url);
+  page.links.clear();
+  if (!page.loader) {
+    page.loader = std::make_shared<URLLoader>();
+    page.loader->addEventListener(Event::COMPLETE, [this, view](Event&) { loaded(view); });
+    page.loader->addEventListener(IOErrorEvent::IO_ERROR,
+                                  [this, view](Event& e) { failed(view, static_cast<ErrorEvent&>(e).text); });
+  }
+  page.loader->load(fetchAddress(page.location));
+}
+
+void HttpWebViewBackend::loaded(WebViewId view) {
+  Page& page = pages_[view];
+  const std::string& html = page.loader->data();
+  page.links = linksOf(html);
+  reports_.push_back({view, PageReport::Kind::Loaded, page.location, titleOf(html), {}});
+}
+
+void HttpWebViewBackend::failed(WebViewId view, const std::string& why) {
+  reports_.push_back({view, PageReport::Kind::Failed, pages_[view].location, {}, why});
+}
+
+void HttpWebViewBackend::dropReports(WebViewId view) {
+  std::erase_if(reports_, [view](const PageReport& r) { return r.view == view; });
+}
+
+std::string HttpWebViewBackend::fetchAddress(std::string_view url) {
+  if (startsWithNoCase(url, kAdScheme)) return "http://" + std::string(url.substr(kAdScheme.size()));
+  return std::string(url);
+}
+
+std::string HttpWebViewBackend::titleOf(std::string_view html) {
+  const std::string lower = lowered(html);
+  const std::size_t open = lower.find("<title");
+  if (open == std::string::npos) return {};
+  const std::size_t start = lower.find('>', open);
+  if (start == std::string::npos) return {};
+  const std::size_t end = lower.find("</title", start);
+  return foldSpace(decodeEntities(html.substr(start + 1, end == std::string::npos ? end : end - start - 1)));
+}
+
+std::vector<std::string> HttpWebViewBackend::linksOf(std::string_view html) {
+  std::vector<std::string> found;
+  const std::string lower = lowered(html);
+  for (std::size_t at = lower.find("<a"); at != std::string::npos; at = lower.find("<a", at + 2)) {
+    if (at + 2 >= lower.size() || !space(lower[at + 2])) continue;
+    const std::size_t end = lower.find('>', at);
+    std::string href;
+    if (attribute(html.substr(at + 2, end == std::string::npos ? end : end - at - 2), "href", href))
+      found.push_back(std::move(href));
+  }
+  return found;
+}
+
+std::string HttpWebViewBackend::resolve(std::string_view base, std::string_view ref) {
+  if (hasScheme(ref) || base.empty()) return std::string(ref);
+  const std::string_view from = origin(base);
+  if (ref.starts_with("//")) return std::string(base.substr(0, base.find(':') + 1)) + std::string(ref);
+  if (ref.starts_with('/')) return std::string(from) + std::string(ref);
+  const std::string_view page = base.substr(0, base.find('#'));
+  if (ref.starts_with('#')) return std::string(page) + std::string(ref);
+  const std::string_view document = page.substr(0, page.find('?'));
+  if (ref.starts_with('?')) return std::string(document) + std::string(ref);
+  const std::size_t slash = document.rfind('/');
+  const bool inPath = slash != std::string_view::npos && slash >= from.size();
+  return (inPath ? std::string(document.substr(0, slash + 1)) : std::string(from) + "/") + std::string(ref);
+}
+
+}  // namespace rt
