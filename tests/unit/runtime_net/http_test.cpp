@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "TestServer.h"
+#include "support/LoopbackServer.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/net/HTTPStatusEvent.h"
 #include "runtime/net/Http.h"
@@ -20,10 +20,20 @@ namespace rt {
 namespace {
 
 using std::chrono::milliseconds;
-using testing::TestServer;
+using testing::LoopbackServer;
 using Events = std::vector<std::string>;
 
 constexpr milliseconds kPatience{5000};  // bound of every wait; answers come far sooner
+constexpr int kSlowMs = 800;
+
+// /ok... answers "hello", /slow "late" after kSlowMs, anything else 404 "nope".
+struct NetServer : LoopbackServer {
+  NetServer() {
+    route("/", {404, "nope"});
+    route("/ok", {200, "hello"});
+    route("/slow", {200, "late", kSlowMs});
+  }
+};
 
 // Writes what a loader receives as "status N", "complete BODY" and "ioError".
 void record(URLLoader& loader, Events& events) {
@@ -57,7 +67,7 @@ class HttpTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ::setenv("no_proxy", "127.0.0.1", 1); }
 
-  TestServer server;
+  NetServer server;
   Http http;
   std::shared_ptr<URLLoader> loader = make<URLLoader>(http);
   Events events;
@@ -78,7 +88,7 @@ TEST_P(FetchTest, DeliversItsEventsFromPollOnly) {
   std::string url = c.url;
   if (url.starts_with("@")) url = server.url(url.substr(1));
   if (const auto at = url.find("CLOSED"); at != std::string::npos)
-    url.replace(at, 6, std::to_string(TestServer::closedPort()));
+    url.replace(at, 6, std::to_string(LoopbackServer::closedPort()));
   http.setTimeout(c.timeoutMs);
   record(*loader, events);
 
@@ -124,7 +134,7 @@ class MidwayTest : public HttpTest {
   void startSlow() {
     record(*loader, events);
     loader->load(server.url("/slow"));
-    ASSERT_TRUE(pollUntil(http, [&] { return server.requestCount() == 1; }));
+    ASSERT_TRUE(pollUntil(http, [&] { return server.targets().size() == 1; }));
   }
 };
 
@@ -132,7 +142,7 @@ TEST_F(MidwayTest, CloseStopsEveryEvent) {
   startSlow();
   loader->close();
   EXPECT_EQ(http.inFlight(), 0u);
-  pollFor(http, milliseconds(TestServer::kSlowMs + 300));
+  pollFor(http, milliseconds(kSlowMs + 300));
   EXPECT_TRUE(events.empty()) << ::testing::PrintToString(events);
 }
 
@@ -142,7 +152,7 @@ TEST_F(MidwayTest, DestroyedLoaderCancelsItsTransfer) {
   loader.reset();
   EXPECT_TRUE(watch.expired());
   EXPECT_EQ(http.inFlight(), 0u);
-  pollFor(http, milliseconds(TestServer::kSlowMs + 300));
+  pollFor(http, milliseconds(kSlowMs + 300));
   EXPECT_TRUE(events.empty());
 }
 
@@ -151,7 +161,7 @@ TEST_F(MidwayTest, SecondLoadReplacesTheFirst) {
   loader->load(server.url("/ok"));
   EXPECT_EQ(http.inFlight(), 1u);
   ASSERT_TRUE(pollUntil(http, [&] { return finished(events); }));
-  pollFor(http, milliseconds(TestServer::kSlowMs + 300));  // the slow answer never arrives
+  pollFor(http, milliseconds(kSlowMs + 300));  // the slow answer never arrives
   EXPECT_EQ(events, (Events{"status 200", "complete hello"}));
   EXPECT_EQ(http.sent(), (std::vector<std::string>{server.url("/slow"), server.url("/ok")}));
 }
@@ -205,8 +215,7 @@ TEST_F(HttpTest, EncodedQueryReachesTheServerAsBuilt) {
   record(*loader, events);
   loader->load(server.url("/ok?" + query));
   ASSERT_TRUE(pollUntil(http, [&] { return finished(events); }));
-  EXPECT_EQ(server.requestLines(),
-            std::vector<std::string>{"GET /ok?registration_id=a%20b%26c&msg=%E4%BD%A0%E5%A5%BD HTTP/1.1"});
+  EXPECT_EQ(server.targets(), std::vector<std::string>{"/ok?registration_id=a%20b%26c&msg=%E4%BD%A0%E5%A5%BD"});
 }
 
 TEST_F(HttpTest, LoaderOutlivingHttpIsHarmless) {

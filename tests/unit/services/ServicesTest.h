@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ServiceServer.h"
+#include "support/LoopbackServer.h"
 #include "common/Ad.h"
 #include "common/AdHost.h"
 #include "runtime/Runtime.h"
@@ -20,6 +20,8 @@ class SharedObject;
 }  // namespace rt
 
 namespace veltrana::testing {
+
+using rt::testing::LoopbackServer;
 
 // The shell as the ads see it: every call written down as a line ("OK 4", "zengamen_ng", "stopInterAd 1").
 class FakeHost : public AdHost {
@@ -83,7 +85,7 @@ class ServicesTest : public ::testing::Test {
   // The page address, as the shell builds it, of a path on the test server.
   std::string adAddress(const std::string& path) const { return "httpad://" + server.host() + path; }
 
-  ServiceServer server;
+  LoopbackServer server;
   FakeHost host;
   std::unique_ptr<rt::Runtime> runtime;
   rt::VirtualClock* clock = nullptr;

@@ -111,7 +111,7 @@ TEST_F(AdSlot, FailuresHideTheSlotAndAWantedOneRetriesAfterTenSeconds) {
   server.route("/t/junk", {200, "this is not HTTP at all\r\n\r\n", 0, true});
   server.page("/t/slow", "late", 200, 3000);
   runtime->http().setTimeout(300);
-  const std::string down = "httpad://" + ServiceServer::closedHost() + "/ad/x?a=1";
+  const std::string down = "httpad://" + LoopbackServer::closedHost() + "/ad/x?a=1";
   const std::string cases[] = {adAddress("/t/404?a=1"),  adAddress("/t/notfound?a=1"), adAddress("/t/notice?a=1"),
                                adAddress("/t/cn?a=1"),   adAddress("/t/empty?a=1"),    adAddress("/t/binary?a=1"),
                                adAddress("/t/junk?a=1"), adAddress("/t/slow?a=1"),     down};

@@ -46,7 +46,7 @@ TEST_F(InstallReport, CountsAsDoneOnlyOnA2xxAnswer) {
 TEST_F(InstallReport, IsDroppedQuietlyWithoutAServerOrAnAnswer) {
   MyDB::_install("", "veltrana", mainSo(), 1);
   EXPECT_TRUE(sent().empty());
-  MyDB::_install(ServiceServer::closedHost(), "veltrana", mainSo(), 1);
+  MyDB::_install(LoopbackServer::closedHost(), "veltrana", mainSo(), 1);
   ASSERT_TRUE(pumpUntil([&] { return runtime->http().inFlight() == 0; }));
   EXPECT_FALSE(mainSo().has("install"));
 }

@@ -166,7 +166,7 @@ TEST_F(HttpPages, AnyAnswerIsAPageWithItsTitleNoAnswerIsAnError) {
       {"http://" + server.host() + "/ad/good.php", "complete 今日推荐"},
       {adAddress("/missing"), "complete 404 Not Found"},
       {adAddress("/ad/plain"), "complete "},
-      {"httpad://" + ServiceServer::closedHost() + "/ad/x", "error"},
+      {"httpad://" + LoopbackServer::closedHost() + "/ad/x", "error"},
       {"ftp://" + server.host() + "/ad/good", "error"},
   };
   for (const auto& c : cases) {

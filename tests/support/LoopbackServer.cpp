@@ -1,4 +1,4 @@
-#include "ServiceServer.h"
+#include "support/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace veltrana::testing {
+namespace rt::testing {
 
 namespace {
 
@@ -45,7 +45,7 @@ std::string readHead(int client) {
   return head;
 }
 
-void respond(int client, const ServiceServer::Answer& answer) {
+void respond(int client, const LoopbackServer::Answer& answer) {
   const std::string response =
       answer.raw ? answer.body
                  : "HTTP/1.1 " + std::to_string(answer.status) +
@@ -57,42 +57,44 @@ void respond(int client, const ServiceServer::Answer& answer) {
 
 }  // namespace
 
-ServiceServer::ServiceServer() {
+LoopbackServer::LoopbackServer() {
   listener_ = bindLoopback(port_);
   if (::listen(listener_, 32) != 0) throw std::runtime_error("listen");
   thread_ = std::thread([this] { serve(); });
 }
 
-ServiceServer::~ServiceServer() {
+LoopbackServer::~LoopbackServer() {
   stopping_ = true;
   thread_.join();
   ::close(listener_);
 }
 
-void ServiceServer::route(std::string prefix, Answer answer) {
+void LoopbackServer::route(std::string prefix, Answer answer) {
   std::lock_guard lock(mutex_);
   routes_[std::move(prefix)] = std::move(answer);
 }
 
-void ServiceServer::page(std::string prefix, std::string_view title, int status, int delayMs) {
+void LoopbackServer::page(std::string prefix, std::string_view title, int status, int delayMs) {
   route(std::move(prefix),
         {status, "<html><head><title>" + std::string(title) + "</title></head><body>ad</body></html>", delayMs});
 }
 
-std::string ServiceServer::host() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackServer::host() const { return "127.0.0.1:" + std::to_string(port_); }
 
-std::vector<std::string> ServiceServer::targets() const {
+std::vector<std::string> LoopbackServer::targets() const {
   std::lock_guard lock(mutex_);
   return targets_;
 }
 
-std::string ServiceServer::closedHost() {
+int LoopbackServer::closedPort() {
   int port = 0;
   ::close(bindLoopback(port));
-  return "127.0.0.1:" + std::to_string(port);
+  return port;
 }
 
-void ServiceServer::serve() {
+std::string LoopbackServer::closedHost() { return "127.0.0.1:" + std::to_string(closedPort()); }
+
+void LoopbackServer::serve() {
   const auto end = Clock::now() + kLifetime;
   while (!stopping_ && Clock::now() < end) {
     if (readable(listener_, 5)) {
@@ -104,7 +106,7 @@ void ServiceServer::serve() {
   answerDue(true);
 }
 
-void ServiceServer::take(int client) {
+void LoopbackServer::take(int client) {
   const std::string head = readHead(client);
   const std::string line = head.substr(0, head.find("\r\n"));
   const std::size_t start = line.find(' ') + 1;
@@ -119,7 +121,7 @@ void ServiceServer::take(int client) {
   answerDue(false);
 }
 
-void ServiceServer::answerDue(bool all) {
+void LoopbackServer::answerDue(bool all) {
   std::erase_if(held_, [all](const Held& h) {
     if (!all && Clock::now() < h.due) return false;
     respond(h.client, h.answer);
@@ -127,7 +129,7 @@ void ServiceServer::answerDue(bool all) {
   });
 }
 
-ServiceServer::Answer ServiceServer::answerFor(const std::string& target) const {
+LoopbackServer::Answer LoopbackServer::answerFor(const std::string& target) const {
   const Answer* best = nullptr;
   std::size_t length = 0;
   for (const auto& [prefix, answer] : routes_)
@@ -139,4 +141,4 @@ ServiceServer::Answer ServiceServer::answerFor(const std::string& target) const 
   return {404, "<html><head><title>404 Not Found</title></head><body>nope</body></html>", 0};
 }
 
-}  // namespace veltrana::testing
+}  // namespace rt::testing

@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-namespace veltrana::testing {
+namespace rt::testing {
 
-// A tiny HTTP/1.1 server on 127.0.0.1 at a free port, for the ads and the online services: each path prefix
+// A tiny HTTP/1.1 server on 127.0.0.1 at a free port for tests that speak HTTP: each path prefix
 // answers as told (the longest matching prefix wins; anything else is 404 with a "404 Not Found" page).
 // It records the target of every request and stops when destroyed, or by itself after kLifetime.
-class ServiceServer {
+class LoopbackServer {
  public:
   struct Answer {
     int status = 200;
@@ -25,21 +25,24 @@ class ServiceServer {
   };
   static constexpr std::chrono::seconds kLifetime{60};
 
-  ServiceServer();
-  ~ServiceServer();
-  ServiceServer(const ServiceServer&) = delete;
-  ServiceServer& operator=(const ServiceServer&) = delete;
+  LoopbackServer();
+  ~LoopbackServer();
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   void route(std::string prefix, Answer answer);
   // A page whose <title> is `title`.
   void page(std::string prefix, std::string_view title, int status = 200, int delayMs = 0);
   // HOST:PORT, as the app server setting takes it.
   std::string host() const;
+  // "http://HOST:PORT" + path.
+  std::string url(std::string_view path) const { return "http://" + host() + std::string(path); }
   // The request targets ("/path?query") in the order they came.
   std::vector<std::string> targets() const;
 
-  // A HOST:PORT on which nothing listens.
+  // A HOST:PORT on which nothing listens, and its port.
   static std::string closedHost();
+  static int closedPort();
 
  private:
   struct Held {
@@ -62,4 +65,4 @@ class ServiceServer {
   std::thread thread_;
 };
 
-}  // namespace veltrana::testing
+}  // namespace rt::testing
