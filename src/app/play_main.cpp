@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameProbeImpl.h"
 #include "core/GameClasses.h"
 #include "frontend/headless/Player.h"
 #include "frontend/headless/Script.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   options.library = VELTRANA_ASSETS "/library";
   options.mainSaveObject = "veltrana";
   options.registerClasses = registerGameClasses;
+  options.makeProbe = [](rt::Runtime& runtime) { return std::make_unique<veltrana::GameProbeImpl>(runtime); };
   options.screenshot = frontend::Screenshot::save;
   std::vector<std::string> names;
   if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {

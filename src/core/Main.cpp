@@ -7,13 +7,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/Ad.h"
+#include "common/AdAppJisha.h"
+#include "common/AdZengamen.h"
 #include "core/FlagManager.h"
 #include "core/ItemManager.h"
 #include "core/SaveCheck.h"
+#include "core/GameScene.h"
 #include "core/SectionPro.h"
+#include "common/MyUtil.h"
 #include "runtime/Runtime.h"
+#include "runtime/net/UrlEncode.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/store/SharedObject.h"
+#include "runtime/system/System.h"
+#include "screens/TitleScene.h"
+#include "services/Appjisha.h"
+#include "services/InterAdMC.h"
+#include "services/KxPushIOS.h"
+#include "services/MyDB.h"
+#include "services/Zengamen.h"
 
 namespace veltrana {
 
@@ -95,15 +108,34 @@ bool snapshotWritten(rt::SharedObject& so) {
 
 }  // namespace
 
+// Each step relies on the ones before it: the settings come before any music, the push registrar and the
+// wall before the first screen start, the save data before the title that shows it, the route step last.
 Main::Main() : rt::MovieClip("Main") {
+  auto& runtime = rt::Runtime::current();
+  fps = runtime.stage().frameRate();
+  runtime.system().hints.renderQuality = "low";
+  runtime.system().hints.keepAwake = true;
+  runtime.system().hints.gestureInput = true;
+  listenLifeCycle();
+  const auto screen = runtime.system().screenResolution();
+  display = displayFor(screen.width, screen.height, runtime.system().os());
+  tw_ins = 1;
+  line_ins = 1;
+  createAds();
   const bool saved = openMainData();
   SoundEffect::makeAll();
   soundSetBGM();
   soundSetSE();
+  createPush();
+  createAppJisha();
   if (!saved) createMainData();
   createGameData();
+  listenIdle();
   loadPlayData(sequenceNo);
+  toTitle();
 }
+
+Main::~Main() = default;
 
 // --- Save data
 
@@ -327,6 +359,436 @@ void Main::soundOffNoSave() {
 void Main::soundOnNoSave() {
   setLevels(soundNgSE == 0);
   setMusicVolume(soundNgBGM == 0 ? MAIN_VOLUME_STD : 0);
+}
+
+// --- Application shell
+
+namespace {
+
+constexpr int kHidden = -1000;
+
+struct Slot {
+  std::shared_ptr<Ad> Main::*field;
+  int adNo;
+  const char* page;
+};
+
+// Every slot's page lies on the app server under /ad/veltrana/, in the ads' own scheme.
+std::string adAddress(const std::string& page) {
+  return "httpad://" + rt::Runtime::current().system().appServer() + "/ad/veltrana/" + page;
+}
+
+std::string webAddress(const std::string& pathAndQuery) {
+  return "http://" + rt::Runtime::current().system().appServer() + pathAndQuery;
+}
+
+const std::string kIds = "app_id=" + std::to_string(Main::appID) + "&v_no=" + std::string(Main::vNo);
+
+long long nowSeconds() { return static_cast<long long>(rt::Runtime::current().clock().now() / 1000); }
+
+// Where the frame clips around the ads lie on each screen.
+constexpr const char* kTitleWakuPlaces[] = {"data_pop", "setting_pop"};
+constexpr const char* kGameWakuPlaces[] = {"", "setting_pop", "log_pop", "phone_pop.smapho.home_page",
+                                           "badEnd_pop._in", "continue_pop", "kaihi_pop"};
+
+rt::DisplayObjectContainer* place(rt::DisplayObjectContainer* at, std::string_view path) {
+  while (at && !path.empty()) {
+    const auto dot = path.find('.');
+    rt::DisplayObject* next = at->getChildByName(path.substr(0, dot));
+    at = next ? next->asContainer() : nullptr;
+    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+  }
+  return at;
+}
+
+}  // namespace
+
+Main::Display Main::display;
+
+Main::Display Main::displayFor(int screenWidth, int screenHeight, std::string_view os) {
+  Display d;
+  if (screenWidth > 0 && screenHeight > 0 && os.find("Windows") == std::string_view::npos) {
+    const double ratio = static_cast<double>(screenHeight) / screenWidth;
+    const double stageRatio = static_cast<double>(stageHeight) / stageWidth;
+    if (ratio < stageRatio)
+      d.displayWidth = static_cast<int>(static_cast<double>(screenWidth) / screenHeight * stageHeight);
+    else if (ratio > stageRatio)
+      d.displayHeight = static_cast<int>(static_cast<double>(screenHeight) / screenWidth * stageWidth);
+  }
+  d.stdX = (stageWidth - d.displayWidth) / 2;
+  d.stdY = (stageHeight - d.displayHeight) / 2;
+  return d;
+}
+
+void Main::listenLifeCycle() {
+  rt::EventDispatcher& app = rt::Runtime::current().system().application();
+  app.addEventListener(rt::Event::ACTIVATE, this, &Main::_onActivate);
+  app.addEventListener(rt::Event::DEACTIVATE, this, &Main::_onDeactivateHandler);
+  app.addEventListener(rt::Event::EXITING, this, &Main::_exitHandler);
+}
+
+void Main::createAds() {
+  auto& runtime = rt::Runtime::current();
+  rt::Stage& stage = runtime.stage();
+  ad_zengamen = rt::make<Zengamen>(*this, stage, runtime.system().appServer(), appID, vNo);
+  auto slot = [&](int adNo, const std::string& page) { return std::make_shared<Ad>(*this, stage, adAddress(page), adNo); };
+  ad_300_250 = slot(AD_300_250, "veltrana_600_500.php?" + kIds + "&width=300&bgcolor=000000");
+  ad_300_250->_set(kHidden, kHidden, 300, 250, 60);
+  ad_450_375 = slot(AD_450_375, "veltrana_600_500.php?" + kIds + "&width=450&bgcolor=000000");
+  ad_450_375->_set(kHidden, kHidden, 450, 375, 60);
+  ad_fotter = slot(AD_FOTTER, "veltrana_fotter.php?" + kIds + "&bgcolor=000000");
+  ad_fotter->_setDisplayFotter(40);
+  const std::string icon = "veltrana_icon.php?app_id=" + std::to_string(appID) + "&icon_no=1&v_no=" + std::string(vNo) + "&width=80";
+  ad_icon1 = slot(AD_ICON1, icon + "&bgcolor=464443");
+  ad_icon2 = slot(AD_ICON2, icon + "&bgcolor=000000");
+  ad_icon1->_set(kHidden, kHidden, 80, 80, 40);
+  ad_icon2->_set(kHidden, kHidden, 80, 80, 40);
+  ad_feed1 = slot(AD_FEED1, "veltrana_feed.php?app_id=" + std::to_string(appID) +
+                                "&feed_no=1&all_width=420&icon_width=100&textcolor=000000&bgcolor=FFFFFF&v_no=" + std::string(vNo));
+  ad_feed1->_set(kHidden, kHidden, 460, 100, 40);
+  interAdMC = rt::make<InterAdMC>(*this, adAddress("veltrana_600_500.php?" + kIds));
+}
+
+void Main::createPush() {
+  auto& system = rt::Runtime::current().system();
+  if (!system.isIOS()) return;
+  system.hints.ambientAudio = true;
+  kxPush = std::make_shared<KxPushIOS>(std::string(push_app_id), std::string(push_client_id), system.pushServer(), *mainSo_);
+}
+
+void Main::createAppJisha() {
+  auto& runtime = rt::Runtime::current();
+  auto& symbols = runtime.symbols();
+  ad_appJisha = rt::make<Appjisha>(*this, runtime.stage(), runtime.system().appServer(), appID, vNo, 1,
+                                   symbols.create("JishaH"), symbols.create("JishaC"), symbols.create("JishaM"));
+}
+
+void Main::listenIdle() {
+  if (!idleListeners_.empty()) return;
+  idleListeners_ = {
+      {rt::Event::ENTER_FRAME, addEventListener(rt::Event::ENTER_FRAME, this, &Main::play_loop)},
+      {rt::MouseEvent::MOUSE_MOVE, addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &Main::_stageMouse)},
+      {rt::MouseEvent::MOUSE_DOWN, addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Main::_stageMouse)},
+  };
+}
+
+void Main::unlistenIdle() {
+  for (const auto& [type, id] : idleListeners_) removeEventListener(id);
+  idleListeners_.clear();
+}
+
+// --- Screens
+
+void Main::setRate(int rate) {
+  rt::Runtime::current().stage().setFrameRate(rate);
+  fps = rate;
+}
+
+void Main::toTitle() {
+  setRate(TITLE_FRAME_RATE);
+  sceneDel();
+  auto title = rt::make<TitleScene>(*this, chapterNo);
+  title->name = "title";
+  titleScene = title.get();
+  addChild(title);
+  armProbe();
+}
+
+void Main::toGame() {
+  if (gameStartFlg == 1 && savedInt("gameStartFlg") == 0) saveInt("gameStartFlg", gameStartFlg);
+  setRate(FRAME_RATE);
+  sceneDel();
+  auto game = rt::make<GameScene>(*this, GameScene::PLAY_MODE_STORY, this);
+  game->name = "game";
+  gameScene = game.get();
+  addChild(game);
+  armProbe();
+}
+
+void Main::toGame2() {
+  setRate(FRAME_RATE);
+  auto game = rt::make<GameScene>(*this, GameScene::PLAY_MODE_REPLAY, this);
+  game->name = "game";
+  gameScene = game.get();
+  addChild(game);
+  armProbe();
+  if (titleScene) titleScene->visible = false;
+}
+
+// The title was never stopped under the replay, so no probe runs.
+void Main::delGame2() {
+  if (gameScene) {
+    GameScene* game = std::exchange(gameScene, nullptr);
+    auto keep = removeChild(game);
+    game->_remove();
+  }
+  if (titleScene) {
+    titleScene->visible = true;
+    titleScene->_restart();
+  }
+}
+
+void Main::sceneDel() {
+  if (titleScene) {
+    TitleScene* title = std::exchange(titleScene, nullptr);
+    auto keep = removeChild(title);
+    title->_remove();
+  }
+  if (gameScene) {
+    GameScene* game = std::exchange(gameScene, nullptr);
+    auto keep = removeChild(game);
+    game->_remove();
+  }
+  closeOwnAds();
+}
+
+// Without a word to the shell: these are closed, not answered.
+void Main::closeOwnAds() {
+  if (ad_jisha_zengamen_check()) {
+    ad_zengamen->adZengamen->_stop();
+    ad_zengamen->x = ad_zengamen->y = AdClip::PARKED;
+  }
+  if (ad_jisha_wall_check()) {
+    ad_appJisha->adZengamen->_stop();
+    ad_appJisha->x = ad_appJisha->y = AdClip::PARKED;
+  }
+}
+
+void Main::armProbe() {
+  fpsCnt = 0;
+  fpsCheckTime = rt::Runtime::current().clock().sinceStart();
+  fpsArmTime_ = fpsCheckTime;
+  if (fpsListener_ == 0) fpsListener_ = addEventListener(rt::Event::ENTER_FRAME, this, &Main::fpsCheck);
+}
+
+void Main::fpsCheck() {
+  ++fpsCnt;
+  if (fpsCnt < fps / 2.0 * 0.6) return;
+  const double now = rt::Runtime::current().clock().sinceStart();
+  if (now - fpsCheckTime > FPS_WINDOW_MS && now - fpsArmTime_ < FPS_GIVE_UP_MS) {
+    fpsCnt = 0;
+    fpsCheckTime = now;
+    return;
+  }
+  removeEventListener(std::exchange(fpsListener_, 0));
+  startScreen();
+  fpsOkFlg = 1;
+}
+
+void Main::startScreen() {
+  if (gameScene)
+    gameScene->_start();
+  else if (titleScene)
+    titleScene->_start();
+  else
+    return;
+  pushStep();
+  installStep();
+}
+
+int Main::savedInt(std::string_view key) const {
+  const auto value = mainSo_->number(key);
+  return value ? static_cast<int>(*value) : 0;
+}
+
+void Main::pushStep() {
+  if ((savedInt("pushComp") == 0 && savedInt("pushYes") == 1) || savedInt("pushFirst") == 0) {
+    saveInt("pushFirst", 1);
+    if (kxPush) kxPush->_regist();
+  }
+  ++infoDialogFlg;
+}
+
+void Main::installStep() {
+  if (savedInt("install") != 0) return;
+  auto& system = rt::Runtime::current().system();
+  MyDB::_install(system.appServer(), appName, *mainSo_, system.isIOS() ? 1 : 2);
+}
+
+// --- Ads
+
+bool Main::sinsaCheck() {
+  if (checkOKFlg == 1) return true;
+  if (!ad_fotter || !ad_fotter->ready()) return false;
+  checkOKFlg = 1;
+  return true;
+}
+
+Ad* Main::adOf(int adNo) const {
+  static constexpr std::shared_ptr<Ad> Main::*kSlots[] = {nullptr, &Main::ad_icon1, &Main::ad_icon2, &Main::ad_feed1,
+                                                         &Main::ad_fotter, &Main::ad_450_375, &Main::ad_300_250};
+  if (adNo < 1 || adNo > AD_300_250) return nullptr;
+  return (this->*kSlots[adNo]).get();
+}
+
+void Main::setAd(int adNo, double x, double y, double width, double height, int reloadSec) {
+  if (Ad* ad = adOf(adNo))
+    ad->_set(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height), reloadSec);
+}
+
+void Main::startAd(int adNo) {
+  if (Ad* ad = adOf(adNo)) ad->_start();
+}
+
+void Main::stopAd(int adNo) {
+  if (Ad* ad = adOf(adNo)) ad->_stop();
+}
+
+void Main::showWaku(int AdNo, bool shown) {
+  const std::string waku = "waku" + std::to_string(AdNo);
+  auto mark = [&](rt::DisplayObjectContainer* screen, std::span<const char* const> places) {
+    for (const char* path : places)
+      if (rt::DisplayObjectContainer* at = place(screen, path))
+        if (rt::DisplayObject* clip = at->getChildByName(waku)) clip->visible = shown;
+  };
+  if (titleScene) mark(titleScene, kTitleWakuPlaces);
+  if (gameScene) mark(gameScene, kGameWakuPlaces);
+}
+
+void Main::callBackAdOK(int AdNo) { showWaku(AdNo, true); }
+
+void Main::callBackAdNG(int AdNo) { showWaku(AdNo, false); }
+
+// --- Review and share pages
+
+void Main::_review() {
+  clickSound.play(clickSoundTransform);
+  MyUtil::webOpen(webAddress("/api_v1/review.php?app_id=" + std::to_string(appID)));
+  upReviewFlg();
+}
+
+void Main::upReviewFlg() {
+  reviewFlg = 1;
+  saveInt("reviewFlg", reviewFlg);
+}
+
+void Main::_tw(const std::string& in_msg) {
+  MyUtil::webOpen(webAddress("/api_v1/tw_ver2.php?app_id=" + std::to_string(appID) + "&tw_ins=" +
+                             std::to_string(tw_ins) + "&in_msg=" + rt::urlEncode(in_msg)));
+}
+
+void Main::_line(const std::string& in_msg) {
+  MyUtil::webOpen(webAddress("/api_v1/line.php?app_id=" + std::to_string(appID) + "&line_ins=" +
+                             std::to_string(line_ins) + "&in_msg=" + rt::urlEncode(in_msg)));
+}
+
+// --- Idle time
+
+void Main::play_loop() {
+  if (fpsOkFlg == 0) return;
+  if (ad_jisha_wall_check() || ad_jisha_zengamen_check() || houchiFlg == 1) return;
+  if (houchiFrame < HOUCHI_FRAME_MAX) {
+    if (!ad_inter_check()) ++houchiFrame;
+    return;
+  }
+  if (!sinsaCheck()) return;
+  if (gameScene && gameScene->isActiveAdPop()) return;
+  houchiFrame = 0;
+  houchiFlg = 1;
+  if (interAdMC->_start(1)) soundOffNoSave();
+}
+
+void Main::_stageMouse() {
+  houchiFrame = 0;
+  houchiFlg = 0;
+}
+
+void Main::call_back_stopInterAd(int /*modeNo*/) {
+  soundOnNoSave();
+  houchiFrame = 0;
+  houchiFlg = 1;
+}
+
+// --- Background
+
+void Main::_onDeactivateHandler() {
+  if (chudanFlg == 1) return;
+  chudanFlg = 1;
+  ad_chudan_all();
+  soundSetBGM(1);
+  soundSetSE(1);
+  unlistenIdle();
+  auto& stage = rt::Runtime::current().stage();
+  fps = stage.frameRate();
+  stage.setFrameRate(0);
+  setLastAppData(nowSeconds());
+}
+
+void Main::_onActivate() {
+  if (chudanFlg == 0) return;
+  chudanFlg = 0;
+  auto& runtime = rt::Runtime::current();
+  runtime.stage().setFrameRate(fps);
+  if (runtime.system().isIOS()) runtime.system().hints.ambientAudio = true;
+  soundSetBGM();
+  soundSetSE();
+  setMainSound(kRestartTrack);
+  listenIdle();
+  if (returnedLate()) {
+    infoDialogFlg = 0;
+    closeOwnAds();
+    toTitle();
+    return;
+  }
+  if (ad_jisha_wall_check() || ad_jisha_zengamen_check() || ad_inter_check()) return;
+  ad_active_all();
+  if (gameScene && gameScene->isActiveAdPop()) return;
+  interAdMC->_start(0);
+}
+
+bool Main::returnedLate() const {
+  const auto last = mainSo_->number("lastAppData");
+  return last && *last != 0 && nowSeconds() - static_cast<long long>(*last) >= RETURN_LIMIT_SEC;
+}
+
+// Every write but the background time went to storage at once; that one goes now.
+void Main::_exitHandler() {
+  unlistenIdle();
+  mainSo_->flush();
+  rt::Runtime::current().system().exit();
+}
+
+// --- Full-screen ads and the banners
+
+bool Main::ad_jisha_wall_check() const { return ad_appJisha && ad_appJisha->adZengamen->StartFlg == 1; }
+
+bool Main::ad_jisha_zengamen_check() const { return ad_zengamen && ad_zengamen->adZengamen->StartFlg == 1; }
+
+bool Main::ad_inter_check() const { return interAdMC && interAdMC->dispFlg == 1; }
+
+void Main::ad_chudan_all() {
+  for (Ad* ad : {ad_300_250.get(), ad_450_375.get(), ad_fotter.get(), ad_icon1.get(), ad_icon2.get(), ad_feed1.get()})
+    ad->_chudan();
+}
+
+void Main::ad_active_all() {
+  if (ad_jisha_zengamen_check() || ad_jisha_wall_check()) return;
+  interAdMC->_stop();
+  for (Ad* ad : {ad_450_375.get(), ad_300_250.get(), ad_fotter.get(), ad_icon1.get(), ad_icon2.get(), ad_feed1.get()})
+    ad->_onActive();
+}
+
+void Main::call_zengamen_ok() {
+  interAdMC->_stop();
+  ad_chudan_all();
+}
+
+void Main::call_zengamen_ng() {
+  interAdMC->_stop();
+  ad_active_all();
+}
+
+void Main::call_zengamen_stop(int /*flg*/) {
+  if (!ad_inter_check()) ad_active_all();
+}
+
+void Main::call_appJisha_start() {
+  interAdMC->_stop();
+  ad_chudan_all();
+}
+
+void Main::call_appJisha_stop(int /*flg*/) {
+  if (!ad_inter_check()) ad_active_all();
 }
 
 }  // namespace veltrana

@@ -4,8 +4,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "common/AdHost.h"
+#include "core/GameShell.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/sound/Sound.h"
 #include "runtime/sound/SoundChannel.h"
@@ -19,13 +24,22 @@ class SharedObject;
 
 namespace veltrana {
 
+class Ad;
+class Appjisha;
+class GameScene;
+class InterAdMC;
+class KxPushIOS;
 class SaveCheck;
+class TitleScene;
+class Zengamen;
 
 // The application's root clip over the library symbol "Main". It lives for the whole run and holds the
 // game state: the save data (one main save object and one snapshot per section), the route of the
 // playthrough, the suspicion meters, the music and the shared sound effects and volume levels.
 // Callers set a field first and then call the operation that stores it (textSpeed, then setTextSpeed()).
-class Main : public rt::MovieClip {
+// As the application shell it starts the run, switches between the title and the play screen, owns the
+// ads and answers for the idle time and the trips to the background.
+class Main : public rt::MovieClip, public GameShell, public AdHost {
  public:
   // --- Configuration, fixed for the run
   static constexpr int FRAME_RATE = 30;
@@ -51,7 +65,99 @@ class Main : public rt::MovieClip {
   // Tracks 1 to 21.
   static constexpr int MAIN_SOUND_NUM = 21;
 
+  static constexpr int TITLE_FRAME_RATE = 24;
+  static constexpr int HOUCHI_FRAME_MAX = FRAME_RATE * 60;
+  // Seconds away after which a return opens a new title.
+  static constexpr int RETURN_LIMIT_SEC = 60 * 15;
+  // The frame-rate probe: a window of 500 ms; a screen whose probe never passes is started after 3 s.
+  static constexpr double FPS_WINDOW_MS = 500;
+  static constexpr double FPS_GIVE_UP_MS = 3000;
+  static constexpr int TITLE_TRACK = 21;
+
+  // The part of the stage the screen shows, and half the difference to the stage in each direction.
+  struct Display {
+    int displayWidth = stageWidth;
+    int displayHeight = stageHeight;
+    int stdX = 0;
+    int stdY = 0;
+  };
+  static Display displayFor(int screenWidth, int screenHeight, std::string_view os);
+
   Main();
+  ~Main() override;
+
+  // --- Application shell
+  static Display display;
+  int tw_ins = 0;
+  int line_ins = 0;
+  // The nominal frame rate of the screen in use.
+  int fps = TITLE_FRAME_RATE;
+  int fpsCnt = 0;
+  double fpsCheckTime = 0;
+  int fpsOkFlg = 0;
+  int checkOKFlg = 0;
+  int infoDialogFlg = 0;
+  int houchiFrame = 0;
+  int houchiFlg = 0;
+  int chudanFlg = 0;
+  TitleScene* titleScene = nullptr;
+  GameScene* gameScene = nullptr;
+
+  std::shared_ptr<Ad> ad_300_250;
+  std::shared_ptr<Ad> ad_450_375;
+  std::shared_ptr<Ad> ad_fotter;
+  std::shared_ptr<Ad> ad_icon1;
+  std::shared_ptr<Ad> ad_icon2;
+  std::shared_ptr<Ad> ad_feed1;
+  std::shared_ptr<InterAdMC> interAdMC;
+  std::shared_ptr<Zengamen> ad_zengamen;
+  std::shared_ptr<Appjisha> ad_appJisha;
+  // iOS only.
+  std::shared_ptr<KxPushIOS> kxPush;
+
+  void toTitle() override;
+  void toGame() override;
+  void toGame2();
+  void delGame2() override;
+  void sceneDel();
+  void fpsCheck();
+  bool sinsaCheck() override;
+  void _review() override;
+  void _tw(const std::string& in_msg) override;
+  void _line(const std::string& in_msg) override;
+
+  int stdY() const override { return display.stdY; }
+  void setAd(int adNo, double x, double y, double width, double height, int reloadSec) override;
+  void startAd(int adNo) override;
+  void stopAd(int adNo) override;
+  // The banner slot of that number, or nullptr.
+  Ad* adOf(int adNo) const;
+
+  // --- Idle time, background and the full-screen ads
+  void play_loop();
+  void _stageMouse();
+  void _onDeactivateHandler();
+  void _onActivate();
+  void _exitHandler();
+  bool ad_jisha_wall_check() const;
+  bool ad_jisha_zengamen_check() const;
+  bool ad_inter_check() const;
+  void call_appJisha_start();
+
+  // --- What the ads call
+  void callBackAdOK(int AdNo) override;
+  void callBackAdNG(int AdNo) override;
+  void call_zengamen_ok() override;
+  void call_zengamen_ng() override;
+  void call_zengamen_stop(int flg) override;
+  void call_appJisha_stop(int flg) override;
+  void ad_chudan_all() override;
+  void ad_active_all() override;
+  void call_back_stopInterAd(int modeNo) override;
+  int adChudanFlg() const override { return chudanFlg; }
+  Appjisha* adAppJisha() override { return ad_appJisha.get(); }
+  Zengamen* adZengamen() override { return ad_zengamen.get(); }
+  rt::DisplayObjectContainer& adLayer() override { return *this; }
 
   // --- Game state
   int chapterNo = 0;
@@ -223,6 +329,29 @@ class Main : public rt::MovieClip {
   void saveInt(const char* key, int value);
   void setMusicVolume(double volume);
   static void setLevels(bool on);
+  void upReviewFlg();
+
+  // Start-up steps.
+  void listenLifeCycle();
+  void createAds();
+  void createPush();
+  void createAppJisha();
+  void listenIdle();
+  void unlistenIdle();
+  // The screen-change steps.
+  void setRate(int rate);
+  void armProbe();
+  void startScreen();
+  void pushStep();
+  void installStep();
+  void closeOwnAds();
+  bool returnedLate() const;
+  void showWaku(int AdNo, bool shown);
+  int savedInt(std::string_view key) const;
+
+  rt::ListenerId fpsListener_ = 0;
+  double fpsArmTime_ = 0;
+  std::vector<std::pair<std::string, rt::ListenerId>> idleListeners_;
 
   rt::SharedObject* mainSo_ = nullptr;
   std::array<rt::SharedObject*, SECTION_NUM> sectionSo_{};

@@ -14,8 +14,9 @@ class Main;
 class PlayScreen;
 class Section;
 
-// One story section class by its number. `classes` registers view or room classes of its own (popups that
-// act from frames of their animation); plain views and rooms need none.
+// One story section class by its number. `make` builds it without running its first frame (the registry
+// does that); `classes` registers view or room classes of its own (popups that act from frames of their
+// animation); plain views and rooms need none.
 struct SectionEntry {
   using Make = std::shared_ptr<Section> (*)(Main* main, PlayScreen* gameScene);
   using Classes = void (*)(rt::SymbolRegistry& symbols);
@@ -27,7 +28,7 @@ struct SectionEntry {
 
 template <class S>
 std::shared_ptr<Section> makeSection(Main* main, PlayScreen* gameScene) {
-  return rt::make<S>(main, gameScene);
+  return std::make_shared<S>(main, gameScene);
 }
 
 }  // namespace veltrana

@@ -80,7 +80,9 @@ bool SectionRegistry::exists(int sctNo) const {
 
 std::shared_ptr<Section> SectionRegistry::create(int sctNo, Main* main, PlayScreen* gameScene) const {
   if (!exists(sctNo)) return nullptr;
-  return byNo_[static_cast<std::size_t>(sctNo)]->make(main, gameScene);
+  auto section = byNo_[static_cast<std::size_t>(sctNo)]->make(main, gameScene);
+  section->constructed();
+  return section;
 }
 
 std::vector<int> SectionRegistry::numbers() const {
@@ -91,8 +93,12 @@ std::vector<int> SectionRegistry::numbers() const {
 }
 
 void SectionRegistry::registerClasses(rt::SymbolRegistry& symbols) const {
-  for (const SectionEntry* entry : byNo_)
-    if (entry && entry->classes) entry->classes(symbols);
+  for (const SectionEntry* entry : byNo_) {
+    if (!entry) continue;
+    // By name a section is built to be read: no owners, nothing started.
+    symbols.add("Section" + std::to_string(entry->sctNo), [entry] { return entry->make(nullptr, nullptr); });
+    if (entry->classes) entry->classes(symbols);
+  }
   if (!symbols.library()) return;
   for (const SectionEntry* entry : byNo_)
     if (entry) addViewsAndRooms(symbols, *symbols.library(), entry->sctNo);

@@ -75,7 +75,12 @@ TEST_F(RegistryTest, ViewsAndRoomsGetTheirClassesAndASectionMayBringItsOwn) {
   own.registerClasses(symbols);
   for (const char* name : {"FxView", "FxPopup10", "FxPopup30", "FxRoom", "FxRoom2"})
     EXPECT_TRUE(symbols.registered(name)) << name;
-  for (const char* name : {"FxBox", "FxTap", "Section901"}) EXPECT_FALSE(symbols.registered(name)) << name;
+  for (const char* name : {"FxBox", "FxTap"}) EXPECT_FALSE(symbols.registered(name)) << name;
+  // By name a section is built to be read: no owners.
+  auto byName = std::dynamic_pointer_cast<Section>(symbols.create("Section901"));
+  ASSERT_NE(byName, nullptr);
+  EXPECT_EQ(byName->main, nullptr);
+  EXPECT_EQ(byName->gameScene, nullptr);
   EXPECT_NE(dynamic_cast<Bg*>(symbols.create("FxView").get()), nullptr);
   EXPECT_NE(dynamic_cast<Room*>(symbols.create("FxRoom").get()), nullptr);
   EXPECT_NE(dynamic_cast<ClosingPopup*>(symbols.create("FxPopup20").get()), nullptr);

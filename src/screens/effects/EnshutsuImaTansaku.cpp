@@ -1,0 +1,7 @@
+#include "screens/effects/EnshutsuImaTansaku.h"
+
+namespace veltrana {
+
+EnshutsuImaTansaku::EnshutsuImaTansaku() : OneShotEffect(SYMBOL, 160) {}
+
+}  // namespace veltrana

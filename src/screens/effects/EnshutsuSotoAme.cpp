@@ -1,0 +1,7 @@
+#include "screens/effects/EnshutsuSotoAme.h"
+
+namespace veltrana {
+
+EnshutsuSotoAme::EnshutsuSotoAme() : OneShotEffect(SYMBOL, 47) {}
+
+}  // namespace veltrana

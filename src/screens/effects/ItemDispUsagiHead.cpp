@@ -1,0 +1,7 @@
+#include "screens/effects/ItemDispUsagiHead.h"
+
+namespace veltrana {
+
+ItemDispUsagiHead::ItemDispUsagiHead() : OneShotEffect(SYMBOL, 12) {}
+
+}  // namespace veltrana

@@ -1,0 +1,58 @@
+#include "PhoneTest.h"
+
+namespace veltrana::testing {
+namespace {
+
+using PhoneLibrary = PhoneTest;
+
+// Every child the phone's clips place names a symbol there is, and every class the code builds has its clip.
+TEST_F(PhoneLibrary, ChildrenAndClassesResolve) {
+  auto& symbols = runtime->symbols();
+  EXPECT_TRUE(runtime->library().unresolvedChildren([&](std::string_view n) { return symbols.exists(n); }).empty());
+  for (const char* name : {"PhoneBtn", "PhonePop", "Smapho", "LanePageHome", "LanePageLode", "LanePageTalk", "RePanel",
+                           "PhonePop2", "KaihiPop", "LaneHomeList"})
+    EXPECT_TRUE(runtime->library().has(name)) << name;
+}
+
+// Placed on a screen's timeline, as the play screen places them: none shows or takes a touch before it is used.
+TEST_F(PhoneLibrary, PlacedOnATimelineTheyStartHidden) {
+  const char* library = R"({"symbols": {"FxScreen": {"children": [
+    {"name": "phone_btn", "symbol": "PhoneBtn", "x": 530, "y": 470}, {"name": "phone_pop", "symbol": "PhonePop"},
+    {"name": "phone_pop2", "symbol": "PhonePop2"}, {"name": "kaihi_pop", "symbol": "KaihiPop"}]}}})";
+  std::vector<std::string> errors;
+  runtime->library().loadText(library, "fx.json", errors);
+  ASSERT_TRUE(errors.empty());
+  auto fx = runtime->symbols().create("FxScreen");
+  runtime->stage().addChild(fx);
+  auto* placed = dynamic_cast<rt::DisplayObjectContainer*>(fx.get());
+  for (const char* name : {"phone_btn", "phone_pop", "phone_pop2", "kaihi_pop"})
+    EXPECT_FALSE(placed->getChildByName(name)->visible) << name;
+  for (rt::Point p : {rt::Point{320, 480}, rt::Point{585, 525}}) {
+    rt::DisplayObject* hit = runtime->stage().hitTarget(p);
+    for (rt::DisplayObject* o = hit; o; o = o->parent()) EXPECT_NE(o, fx.get());
+  }
+}
+
+TEST_F(PhoneLibrary, ClipsCarryTheFramesAndLabelsTheCodeRunsTo) {
+  struct Clip {
+    const char* name;
+    int frames;
+    std::vector<std::pair<const char*, int>> labels;
+  };
+  const Clip clips[] = {
+      {"PhoneBtn", 28, {{"OPEN", 2}, {"CLOSE", 15}}}, {"PhonePop", 28, {{"OPEN", 2}, {"CLOSE", 15}}},
+      {"PhonePop2", 28, {{"OPEN", 2}, {"CLOSE", 15}}}, {"RePanel", 15, {{"OPEN", 2}, {"CLOSE", 9}}},
+      {"KaihiPop", 66, {{"OPEN", 35}, {"CLOSE", 58}}}, {"LanePageLode", 75, {}},
+  };
+  for (const Clip& c : clips) {
+    const rt::SymbolDef* def = runtime->library().find(c.name);
+    ASSERT_NE(def, nullptr) << c.name;
+    EXPECT_EQ(def->frames, c.frames) << c.name;
+    for (const auto& [label, frame] : c.labels) EXPECT_EQ(def->frameOfLabel(label), frame) << c.name << " " << label;
+  }
+  // The opening run of the result passes the ad frame before it stops; its closing run starts after it.
+  EXPECT_LT(*runtime->library().find("KaihiPop")->frameOfLabel("OPEN"), 47);
+}
+
+}  // namespace
+}  // namespace veltrana::testing

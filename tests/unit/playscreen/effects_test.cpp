@@ -1,0 +1,89 @@
+#include "PlayScreenTest.h"
+#include "phone/PhoneBtn.h"
+
+namespace veltrana::testing {
+namespace {
+
+using Effects = PlayScreenTest;
+
+// 0.5 s is 15 frames: the page moves on at the 16th, or 10 frames later with the phone fully open for 10.
+TEST_F(Effects, APauseMovesThePageOnByItself) {
+  for (int phoneFrames : {0, 10}) {
+    SCOPED_TRACE(phoneFrames);
+    standAt(kEffects);
+    build();
+    if (phoneFrames) {
+      scene->openPhonePop();
+      frame(PhoneBtn::MOVE_CNT_MAX);  // its opening run
+    }
+    scene->_start();
+    for (int f = 1; f < 16 + phoneFrames; ++f) {
+      if (f == phoneFrames + 1) scene->closePhonePop();
+      frame();
+      ASSERT_EQ(page(), 0) << "frame " << f;
+    }
+    frame();
+    EXPECT_EQ(page(), 1);
+    scene->_remove();
+  }
+}
+
+// The 2 s pause ends under a 3 s shake: that advance is refused, and the end of the shake asks for none.
+TEST_F(Effects, APauseUnderALongerShakeWaitsForATap) {
+  standAt(kEffects);
+  play();
+  frame(16);
+  ASSERT_EQ(page(), 1);
+  frame(70);
+  EXPECT_EQ(scene->sleepFlg, 0);
+  EXPECT_EQ(scene->vibFlg, 1);
+  EXPECT_LE(std::abs(scene->x), 3);
+  EXPECT_LE(std::abs(scene->y), 3);
+  tapAt(320, 300);
+  EXPECT_EQ(page(), 1) << "taps are refused while it shakes";
+  frame(30);
+  EXPECT_EQ(scene->vibFlg, 0);
+  EXPECT_EQ(scene->x, 0);
+  EXPECT_EQ(scene->y, 0);
+  frame(60);
+  EXPECT_EQ(page(), 1);
+  tapAt(320, 300);
+  EXPECT_EQ(page(), 2);
+}
+
+TEST_F(Effects, AZoomKeepsItsPointInPlace) {
+  standAt(kEffects);
+  play();
+  scene->section->loadPage(2);
+  auto& outer = child("section_outer");
+  for (int f = 1; f <= 30; ++f) {
+    frame();
+    const rt::Point p = outer.localToGlobal({320, 420});
+    ASSERT_NEAR(p.x, 320, 1e-6) << "frame " << f;
+    ASSERT_NEAR(p.y, 420, 1e-6) << "frame " << f;
+  }
+  EXPECT_NEAR(outer.scaleX, 1.5, 1e-9);
+  EXPECT_EQ(page(), 2);
+  frame();
+  EXPECT_EQ(page(), 3);
+  EXPECT_EQ(outer.scaleX, 1);
+  EXPECT_EQ(outer.x, 0);
+}
+
+TEST_F(Effects, TheBoardAndMarkStandLowerUntilAnAdHasLoaded) {
+  shell.offset = -40;
+  standAt(kPlain);
+  play();
+  auto& mark = child("save_mc");
+  frame();
+  EXPECT_EQ(scene->serif_board->y, 600 + 40 + GameScene::NO_AD_SHIFT);
+  EXPECT_EQ(mark.y, 540 + 40 + GameScene::NO_AD_SHIFT);
+  EXPECT_EQ(child("close_btn").y, 90 - 40);
+  shell.gate = true;
+  frame();
+  EXPECT_EQ(scene->serif_board->y, 640);
+  EXPECT_EQ(mark.y, 580);
+}
+
+}  // namespace
+}  // namespace veltrana::testing
