@@ -7,11 +7,11 @@
 #include "core/SentakushiPop.h"
 #include "core/SerifBoard.h"
 #include "core/TimeLimitBoard.h"
+#include "phone/PhoneClasses.h"
 #include "runtime/library/SymbolRegistry.h"
 #include "screens/LogPop.h"
 #include "screens/PopupClasses.h"
 #include "screens/SctSelectPop.h"
-#include "screens/standin/StandinClasses.h"
 
 namespace veltrana {
 
@@ -23,7 +23,7 @@ void registerPlayScreenClasses(rt::SymbolRegistry& symbols) {
   symbols.add<ItemPanel>("ItemPanel");
   symbols.add<ItemGetPop>("ItemGetPop");
   symbols.add<TimeLimitBoard>("TimeLimitBoard");
-  standin::registerStandinClasses(symbols);
+  registerPhoneClasses(symbols);
   SctSelectPop::registerClasses(symbols);
   LogPop::registerClass(symbols);
   registerPopupClasses(symbols);
