@@ -27,7 +27,7 @@ std::string twoDigits(int n) {
 
 }  // namespace
 
-DataPop::DataPop() : PopClip("DataPop") {
+DataPop::DataPop() : FadePop("DataPop", 0) {
   park();
   alpha = 0;
 }
@@ -67,50 +67,15 @@ void DataPop::layOut(int stdY) {
 }
 
 void DataPop::_open() {
-  if (stat != 0) return;
-  showAtOrigin();
-  _reload();
+  if (beginOpen()) _reload();
 }
 
-// Unlike the other popups the fade counter runs on into the close, so a close during the fade-in takes
-// only the frames the fade-in had left.
 void DataPop::_close() {
   stat = 3;
   stopAd();
 }
 
-void DataPop::play_loop() {
-  if (stat == 1) fadeIn();
-  else if (stat == 3) fadeOut();
-}
-
-void DataPop::fadeIn() {
-  if (cnt < FADE_FRAMES) {
-    ++cnt;
-    alpha += FADE_STEP;
-    return;
-  }
-  stat = 2;
-  alpha = 1;
-  cnt = 0;
-  startAd();
-}
-
-void DataPop::fadeOut() {
-  if (cnt < FADE_FRAMES) {
-    ++cnt;
-    alpha -= FADE_STEP;
-    return;
-  }
-  park();
-  alpha = 0;
-  cnt = 0;
-}
-
-void DataPop::_remove() {
-  park();
-  alpha = 0;
-  cnt = 0;
+void DataPop::dropListeners() {
   for (const char* name : {"close_btn", "prev_btn", "next_btn", "top_bar.bad_tab", "top_bar.multi_tab"}) dropTaps(name);
   for (rt::MovieClip* icon : icons_)
     if (icon) icon->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this);

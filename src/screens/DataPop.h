@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "screens/PopClip.h"
+#include "screens/FadePop.h"
 
 namespace veltrana {
 
@@ -12,11 +12,9 @@ class TitleScene;
 // The title's gallery of cleared ends: the bad ends on pages of 16 icons, the endings on one page. A cleared
 // icon replays its end on a play screen laid over the hidden title; nothing of a replay is saved. The icon ad
 // slot 2 shows while the gallery is fully open. Tab and page stay as they were for as long as the title lives.
-class DataPop : public PopClip {
+class DataPop : public FadePop {
  public:
   static constexpr int PAGE_ICON_NUM = 16;
-  static constexpr int FADE_FRAMES = 10;
-  static constexpr double FADE_STEP = 0.1;
   static constexpr int ICON_RELOAD_SEC = 40;
   // The endings tab lowers the second row of icons below its explanation panel.
   static constexpr int END_ROW2_DROP = 30;
@@ -26,14 +24,13 @@ class DataPop : public PopClip {
 
   void _start(TitleScene& scene, Main& main);
   void _open();
+  // Unlike the other faded popups the count runs on into the close, so a close during the fade-in takes only
+  // the frames the fade-in had left.
   void _close();
-  void play_loop();
-  void _remove();
   void startAd();
   void stopAd();
   void _reload();
 
-  int cnt = 0;
   int tabNo = 0;
   int badPageNo = 0;
   int pageNo = 0;
@@ -44,9 +41,9 @@ class DataPop : public PopClip {
   double iconLine2StdY = 0;
 
  private:
+  void fullyOpened() override { startAd(); }
+  void dropListeners() override;
   void layOut(int stdY);
-  void fadeIn();
-  void fadeOut();
   void drawBadEnds();
   void drawEndings();
   // One icon: shown and drawn as a cleared end or a locked one, or hidden past the end of the record.
