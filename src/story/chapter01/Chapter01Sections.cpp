@@ -5,6 +5,18 @@
 #include "story/chapter01/Section0.h"
 #include "story/chapter01/Section1.h"
 #include "story/chapter01/Section10.h"
+#include "story/chapter01/Section100.h"
+#include "story/chapter01/Section101.h"
+#include "story/chapter01/Section102.h"
+#include "story/chapter01/Section103.h"
+#include "story/chapter01/Section104.h"
+#include "story/chapter01/Section105.h"
+#include "story/chapter01/Section106.h"
+#include "story/chapter01/Section107.h"
+#include "story/chapter01/Section108.h"
+#include "story/chapter01/Section109.h"
+#include "story/chapter01/Section110.h"
+#include "story/chapter01/Section111.h"
 #include "story/chapter01/Section11.h"
 #include "story/chapter01/Section12.h"
 #include "story/chapter01/Section13.h"
@@ -52,11 +64,23 @@ const SectionEntry kSections[] = {
     {16, &makeSection<Section16>},
     {17, &makeSection<Section17>},
     {18, &makeSection<Section18>},
+    {100, &makeSection<Section100>},
+    {101, &makeSection<Section101>},
+    {102, &makeSection<Section102>},
+    {103, &makeSection<Section103>},
+    {104, &makeSection<Section104>},
+    {105, &makeSection<Section105>},
+    {106, &makeSection<Section106>},
+    {107, &makeSection<Section107>},
+    {108, &makeSection<Section108>},
+    {109, &makeSection<Section109>},
+    {110, &makeSection<Section110>},
+    {111, &makeSection<Section111>},
 };
 
 }  // namespace
 
-// Chapter 0 (sections 0 to 18); chapter 1 (100 to 111) joins it here.
+// Chapter 0 (sections 0 to 18) and chapter 1 (100 to 111).
 std::span<const SectionEntry> chapter01Sections() { return kSections; }
 
 }  // namespace veltrana

@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../story0/Story0Test.h"
+#include "core/Bg.h"
+#include "core/Mono.h"
+#include "runtime/library/Library.h"
+
+namespace veltrana::testing {
+namespace {
+
+using Library = Story0Test;
+
+bool captioned(const rt::SymbolDef& def, int frameNo) {
+  return std::any_of(def.art.begin(), def.art.end(),
+                     [&](const rt::ArtRange& a) { return a.frames.contains(frameNo) && !a.item.caption.empty(); });
+}
+
+TEST_F(Library, EveryNovelFrameIsDrawnAndCaptioned) {
+  for (int n = 100; n <= 111; ++n) {
+    auto section = read(n);
+    if (section->isNazoSection()) continue;
+    const rt::SymbolDef* def = runtime->library().find("Section" + std::to_string(n));
+    ASSERT_NE(def, nullptr) << n;
+    int highest = 0;
+    for (const Page& p : section->pageVector) highest = std::max(highest, p.frameNo);
+    EXPECT_EQ(def->frames, highest) << n << ": one picture for each frame the pages show";
+    for (int f = 1; f <= highest; ++f) EXPECT_TRUE(captioned(*def, f)) << n << " frame " << f;
+  }
+}
+
+bool clearOfControls(const rt::Rect& r, bool popup) {
+  const bool inside = r.x >= 80 && r.x + r.width <= 560 && r.y >= 170 && r.y + r.height <= 600;
+  const bool onDownArrow = r.x < 370 && r.x + r.width > 270 && r.y + r.height > 520;
+  return inside && !(popup && onDownArrow);
+}
+
+// Each area lies over a captioned object drawn in its view.
+bool overACaptionedObject(const rt::Library& library, const Bg& view, const rt::Rect& r) {
+  const rt::SymbolDef* def = library.find("Sec106Bg" + std::to_string(view.bgNo));
+  if (!def) return false;
+  auto near = [](double a, double b) { return std::abs(a - b) < 0.5; };
+  return std::any_of(def->art.begin(), def->art.end(), [&](const rt::ArtRange& a) {
+    const rt::Rect& b = a.item.rect;
+    return !a.item.caption.empty() && near(b.x, r.x) && near(b.y, r.y) && near(b.width, r.width) &&
+           near(b.height, r.height);
+  });
+}
+
+TEST_F(Library, EveryTapAreaLiesOverADrawnObjectClearOfTheControls) {
+  const std::vector<int> kTaps = {0, 2, 11, 12, 20, 21, 22, 102, 200, 201, 202, 210, 211, 220, 230, 231, 232, 233, 234};
+  auto section = read(106);
+  for (int index : kTaps) {
+    const Bg* view = section->getBg(index - index % 10);
+    rt::DisplayObject* area = section->getTap(index);
+    ASSERT_TRUE(view && area) << index;
+    const rt::Rect r = area->getBounds(view);
+    EXPECT_TRUE(clearOfControls(r, view->typeNo == Bg::TYPE_POPUP)) << index;
+    EXPECT_TRUE(overACaptionedObject(runtime->library(), *view, r)) << index;
+  }
+  int areas = 0;
+  for (auto* t : section->tapArray) areas += t != nullptr;
+  EXPECT_EQ(areas, static_cast<int>(kTaps.size())) << "no area beyond the table";
+}
+
+TEST_F(Library, TheRoomsPropsStandWhereTheirThingsAreAndShowTheirFlags) {
+  const std::map<int, std::vector<std::string>> kProps = {
+      {0, {}}, {100, {}}, {200, {"DVD_PLAYER"}}, {300, {}}, {10, {}}, {20, {"DVD_CABLE"}},
+      {210, {"DVD_PLAYER"}}, {220, {}}, {230, {"ANIME_DVD"}}};
+  auto section = read(106);
+  for (const auto& [bgNo, keys] : kProps) {
+    const Bg* view = section->getBg(bgNo);
+    ASSERT_NE(view, nullptr) << bgNo;
+    EXPECT_EQ(view->typeNo == Bg::TYPE_POPUP, bgNo % 100 != 0) << bgNo;
+    std::vector<std::string> found;
+    for (const auto& child : view->children())
+      if (auto* prop = dynamic_cast<Mono*>(child.get())) found.push_back(prop->flagKey);
+    EXPECT_EQ(found, keys) << bgNo;
+  }
+}
+
+}  // namespace
+}  // namespace veltrana::testing
