@@ -30,7 +30,10 @@ Section105::Section105(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(10).say(NARRATION, "结果那天晚上，我被迫陪她看完了整整一季。");
   kit.page().frame(10).fade();
   kit.page().frame(11).bgm(0).say(NARRATION, "……等一下。那张DVD后来怎么样了？");
-  kit.page().frame(11).se(Main::shockSound, Main::soundTransform100).say(NARRATION, "对了！她说下次还要接着看，就把它留在我这儿了！");
+  kit.page()
+      .frame(11)
+      .se(Main::shockSound, Main::soundTransform100)
+      .say(NARRATION, "对了！她说下次还要接着看，就把它留在我这儿了！");
   kit.page().frame(11).say(ME, "（要是被她看到那张动画DVD就完了。得在她回来之前找到藏好！）");
 }
 

@@ -25,7 +25,7 @@ class Section106 : public Section {
   int coffeeStat = 0;    // 1 once the coffee line was shown
   int sugerStat = 0;     // 1 once the sugar line was shown
   int dvdPlayerCnt = 0;  // taps on the dead player before the missing cord is noticed
-  int itemOneGetFlg = 0; // 1 once the one-of-two line was shown
+  int itemOneGetFlg = 0;  // 1 once the one-of-two line was shown
 
   void _start() override;
   int getNextSectionNo() override;
