@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BoardLines.h"
 #include "Story0Test.h"
 #include "core/EndPro.h"
 #include "core/SoundEffect.h"
@@ -97,23 +98,6 @@ TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) {
     EXPECT_EQ(frames, script.frames);
     EXPECT_EQ(speakers, script.speakers);
   }
-}
-
-// Units the board gives a line: every character one, a line cut every 21, four lines a screen.
-int boardLines(const std::string& text) {
-  int lines = 0, units = 0;
-  auto endLine = [&] {
-    lines += std::max(1, (units + SerifBoard::RETURN_LENGTH - 1) / SerifBoard::RETURN_LENGTH);
-    units = 0;
-  };
-  for (unsigned char c : text) {
-    if (c == '\n')
-      endLine();
-    else if ((c & 0xC0) != 0x80)
-      ++units;
-  }
-  endLine();
-  return lines;
 }
 
 TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceIsShort) {

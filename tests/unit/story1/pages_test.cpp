@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BoardLines.h"
 #include "../story0/Story0Test.h"
 #include "core/EndPro.h"
 #include "core/ItemPro.h"
@@ -92,22 +93,6 @@ TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) {
     EXPECT_EQ(frames, script.frames);
     EXPECT_EQ(speakers, script.speakers);
   }
-}
-
-int boardLines(const std::string& text) {
-  int lines = 0, units = 0;
-  auto endLine = [&] {
-    lines += std::max(1, (units + SerifBoard::RETURN_LENGTH - 1) / SerifBoard::RETURN_LENGTH);
-    units = 0;
-  };
-  for (unsigned char c : text) {
-    if (c == '\n')
-      endLine();
-    else if ((c & 0xC0) != 0x80)
-      ++units;
-  }
-  endLine();
-  return lines;
 }
 
 TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceOneLine) {
