@@ -185,14 +185,13 @@ void GameScene::_start() {
 }
 
 void GameScene::listen(rt::DisplayObject* target, void (GameScene::*handler)()) {
-  touchListeners_.emplace_back(target, target->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, handler));
+  touchListeners_.add(*target, rt::MouseEvent::MOUSE_DOWN, this, handler);
 }
 
 // The section goes with the screen, so that nothing of it runs on into a screen that is gone.
 void GameScene::_remove() {
   removeEventListener(frameListener_);
   frameListener_ = 0;
-  for (auto& [target, id] : touchListeners_) target->removeEventListener(id);
   touchListeners_.clear();
   stopAd();
   for (const auto& c : children())

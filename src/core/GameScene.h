@@ -9,6 +9,7 @@
 #include "core/PlayScreen.h"
 #include "phone/PhoneScene.h"
 #include "runtime/display/EventDispatcher.h"
+#include "runtime/display/ListenerSet.h"
 #include "runtime/display/MovieClip.h"
 #include "screens/KaihiPop.h"
 #include "screens/LogPop.h"
@@ -284,7 +285,7 @@ class GameScene : public rt::MovieClip,
   rt::MovieClip* loading_;
   rt::DisplayObject* icon1_;
 
-  std::vector<std::pair<rt::DisplayObject*, rt::ListenerId>> touchListeners_;
+  rt::ListenerSet touchListeners_;
   rt::ListenerId frameListener_ = 0;
 };
 

@@ -128,7 +128,7 @@ void TitleScene::_start() {
 }
 
 void TitleScene::listen(rt::DisplayObject* target, void (TitleScene::*handler)()) {
-  touchListeners_.emplace_back(target, target->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, handler));
+  touchListeners_.add(*target, rt::MouseEvent::MOUSE_DOWN, this, handler);
 }
 
 void TitleScene::startDemo() {
@@ -150,7 +150,6 @@ void TitleScene::_restart() {
 
 void TitleScene::_remove() {
   if (frameListener_ != 0) removeEventListener(std::exchange(frameListener_, 0));
-  for (const auto& [target, id] : touchListeners_) target->removeEventListener(id);
   touchListeners_.clear();
   stopAd();
   data_pop->_remove();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/display/EventDispatcher.h"
+#include "runtime/display/ListenerSet.h"
 #include "runtime/display/MovieClip.h"
 #include "screens/SctSelectPop.h"
 #include "screens/SettingOwner.h"
@@ -120,7 +121,7 @@ class TitleScene : public rt::MovieClip, public SettingOwner, public SctSelectPo
   rt::MovieClip* setting_btn_;
   rt::MovieClip* jisha_btn_;
   rt::MovieClip* loading_;
-  std::vector<std::pair<rt::DisplayObject*, rt::ListenerId>> touchListeners_;
+  rt::ListenerSet touchListeners_;
   rt::ListenerId frameListener_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/display/ListenerSet.h"
 #include "runtime/display/MovieClip.h"
 #include "support/RuntimeFixture.h"
 
@@ -185,6 +186,37 @@ TEST_F(InputTest, EnterFrameListenersRunInRegistrationOrderBeforeClipsAdvance) {
   log.clear();
   frame();
   EXPECT_EQ(log, "b ");
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST_F(InputTest, AListenerSetTakesItsListenersOffAndSkipsTargetsThatDied) {
+  struct Owner : Sprite {
+    void onDown() { ++downs; }
+    int downs = 0;
+  };
+  auto owner = make<Owner>();
+  auto kept = box("kept", 0, 0);
+  auto gone = box("gone", 200, 0);
+  stage().addChild(kept);
+  {
+    ListenerSet set;
+    set.add(*kept, MouseEvent::MOUSE_DOWN, owner.get(), &Owner::onDown);
+    set.add(*gone, MouseEvent::MOUSE_DOWN, owner.get(), &Owner::onDown);
+    tap(10, 10);
+    EXPECT_EQ(owner->downs, 1);
+    gone.reset();
+    set.clear();
+    tap(10, 10);
+    EXPECT_EQ(owner->downs, 1);
+    set.add(*kept, MouseEvent::MOUSE_DOWN, owner.get(), &Owner::onDown);
+  }
+  tap(10, 10);
+  EXPECT_EQ(owner->downs, 1) << "dropped with the set";
 }
 
 }  // namespace
