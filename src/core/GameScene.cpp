@@ -572,6 +572,8 @@ void GameScene::openSerifBoard(const std::string& charaName, const std::string& 
   if (section && section->isNazoSection()) openTapField();
 }
 
+bool GameScene::isSerifBoardActive() const { return serif_board->_isActive(); }
+
 void GameScene::closeSerifBoard() {
   serif_board->_close();
   if (section && section->isNazoSection()) closeTapField();

@@ -124,6 +124,7 @@ class GameScene : public rt::MovieClip,
 
   // --- Dialogue, choices and controls
   void openSerifBoard(const std::string& charaName, const std::string& serifText) override;
+  bool isSerifBoardActive() const override;
   void closeSerifBoard();
   void call_back_endSerifDisp();
   void openSentakushiPop(const SentakuTexts& sentakuTextVector) override;
@@ -179,7 +180,7 @@ class GameScene : public rt::MovieClip,
   void closeDayStartPop() override;
   void openBlackFadePop() override;
   void closeBlackFadePop() override;
-  void openClearPop();
+  void openClearPop() override;
   void closeClearPop() override;
 
   // --- Countdown and items
@@ -189,12 +190,12 @@ class GameScene : public rt::MovieClip,
   void startTimeLimitBoard();
   void stopTimeLimitBoard();
   void timeup();
-  void openTimeAttackPop(int frameNo);
+  void openTimeAttackPop(int frameNo) override;
   void closeTimeAttackPop() override;
   void openItemPanel() override;
   void closeItemPanel() override;
-  void reloadItemPanel();
-  void openItemGetPop(int itemNo);
+  void reloadItemPanel() override;
+  void openItemGetPop(int itemNo) override;
   bool closeItemGetPop();
 
   // --- Info bar

@@ -7,7 +7,7 @@
 namespace veltrana {
 
 // What a section asks of the play screen while it is shown: its controls, the page effects, the dialogue
-// board, the choice popup, the messenger, the scripted phone and the item panel. The play screen implements
+// board, the choice popup, the messenger, the scripted phone, the item panel and the room cards. The play screen implements
 // it; a section built only to be read has none and asks nothing.
 class PlayScreen {
  public:
@@ -23,6 +23,8 @@ class PlayScreen {
   virtual void openLeftCtrl() = 0;
   virtual void openDownCtrl() = 0;
   virtual void openSerifBoard(const std::string& charaName, const std::string& serifText) = 0;
+  // True while the dialogue board shows a line.
+  virtual bool isSerifBoardActive() const = 0;
   virtual void openSentakushiPop(const SentakuTexts& sentakuTextVector) = 0;
 
   virtual void startSleep(double sleepTime) = 0;
@@ -43,6 +45,12 @@ class PlayScreen {
 
   virtual void openItemPanel() = 0;
   virtual void closeItemPanel() = 0;
+  virtual void reloadItemPanel() = 0;
+  virtual void openItemGetPop(int itemNo) = 0;
+
+  // A timed room's start card (its frame is the card's number) and the card of a solved room.
+  virtual void openTimeAttackPop(int frameNo) = 0;
+  virtual void openClearPop() = 0;
 };
 
 }  // namespace veltrana

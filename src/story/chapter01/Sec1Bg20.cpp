@@ -1,8 +1,8 @@
 #include "story/chapter01/Sec1Bg20.h"
 
 #include "core/Main.h"
+#include "core/PlayScreen.h"
 #include "core/Section.h"
-#include "story/chapter01/PlayScene.h"
 
 namespace veltrana {
 
@@ -13,7 +13,7 @@ void Sec1Bg20::monitorSeen() {
   if (!room) return;
   room->closePopUp();
   if (room->main) room->main->setMainSound(3);
-  if (GameScene* scene = playScene(room->gameScene)) scene->openTimeAttackPop(1);
+  if (room->gameScene) room->gameScene->openTimeAttackPop(1);
 }
 
 }  // namespace veltrana

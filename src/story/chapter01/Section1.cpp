@@ -6,8 +6,8 @@
 #include "core/ItemManager.h"
 #include "core/ItemPro.h"
 #include "core/Main.h"
+#include "core/PlayScreen.h"
 #include "core/SectionKit.h"
-#include "story/chapter01/PlayScene.h"
 #include "story/chapter01/Speakers.h"
 
 namespace veltrana {
@@ -104,7 +104,7 @@ void Section1::cutCord(int stat) {
   Main::scissorSound.play(Main::soundTransform100);
   if (next != STOPPED) return;
   gameScene->openSerifBoard(NARRATION, "剪断了对讲机的线，铃声终于停了。");
-  if (GameScene* scene = playScene(gameScene)) scene->openClearPop();
+  if (gameScene) gameScene->openClearPop();
 }
 
 // Without scissors the cord only gives under the finger, and only while it is whole.
@@ -128,9 +128,9 @@ void Section1::_tap101() {
   gameScene->openSerifBoard(NARRATION, "我从笔筒里拿走了剪刀。");
   flagManager->setObjStat(PENSTAND, 1);
   itemManager->addItem(ItemPro::ITEM_SCISSOR);
-  if (GameScene* scene = playScene(gameScene)) {
-    scene->openItemGetPop(ItemPro::ITEM_SCISSOR);
-    scene->reloadItemPanel();
+  if (gameScene) {
+    gameScene->openItemGetPop(ItemPro::ITEM_SCISSOR);
+    gameScene->reloadItemPanel();
   }
 }
 

@@ -7,9 +7,9 @@
 #include "core/ItemManager.h"
 #include "core/ItemPro.h"
 #include "core/Main.h"
+#include "core/PlayScreen.h"
 #include "core/SectionKit.h"
 #include "core/SerifBoard.h"
-#include "story/chapter01/PlayScene.h"
 #include "story/chapter01/Speakers.h"
 
 namespace veltrana {
@@ -75,7 +75,7 @@ Section106::Section106(Main* main, PlayScreen* gameScene, int /*startNo*/)
 
 void Section106::_start() {
   Section::_start();
-  if (GameScene* scene = playScene(gameScene)) scene->openTimeAttackPop(2);
+  if (gameScene) gameScene->openTimeAttackPop(2);
   if (main) main->setMainSound(6);
 }
 
@@ -100,8 +100,7 @@ void Section106::timeLimitCounting() {
 
 void Section106::sayWhenFree(int& stat, const char* charaName, const char* text) {
   if (stat != 0) return;
-  GameScene* scene = playScene(gameScene);
-  if (scene && scene->serif_board->_isActive()) return;
+  if (gameScene && gameScene->isSerifBoardActive()) return;
   stat = 1;
   say(charaName, text);
 }
@@ -126,9 +125,9 @@ void Section106::_tap21() {
   say(NARRATION, "找到了DVD机的电源线！");
   flagManager->setObjStat(DVD_CABLE, 1);
   itemManager->addItem(ItemPro::ITEM_DVD_CABLE);
-  if (GameScene* scene = playScene(gameScene)) {
-    scene->openItemGetPop(ItemPro::ITEM_DVD_CABLE);
-    scene->reloadItemPanel();
+  if (gameScene) {
+    gameScene->openItemGetPop(ItemPro::ITEM_DVD_CABLE);
+    gameScene->reloadItemPanel();
   }
 }
 
@@ -184,7 +183,7 @@ void Section106::dvdPlayerNoCord() {
     say(NARRATION, "插上了电源线。");
     flagManager->setObjStat(DVD_PLAYER, PLUGGED);
     itemManager->delItem(ItemPro::ITEM_DVD_CABLE);
-    if (GameScene* scene = playScene(gameScene)) scene->reloadItemPanel();
+    if (gameScene) gameScene->reloadItemPanel();
   } else if (held(ItemPro::ITEM_DVD_CABLE)) {
     say(NARRATION, "刚才找到的那个东西，说不定能用上。");
   } else {
@@ -204,16 +203,16 @@ void Section106::dvdPlayerOn() {
 // Into the pocket with the get popup; a found spot keeps its flag.
 void Section106::found(int itemNo, const char* flag) {
   itemManager->addItem(itemNo);
-  if (GameScene* scene = playScene(gameScene)) {
-    scene->reloadItemPanel();
-    scene->openItemGetPop(itemNo);
+  if (gameScene) {
+    gameScene->reloadItemPanel();
+    gameScene->openItemGetPop(itemNo);
   }
   if (flag) flagManager->setObjStat(flag, 1);
 }
 
 void Section106::clearIfReleased() {
   if (!checkTLReleased()) return;
-  if (GameScene* scene = playScene(gameScene)) scene->openClearPop();
+  if (gameScene) gameScene->openClearPop();
 }
 
 bool Section106::held(int itemNo) const { return itemManager->isExistItem(itemNo); }

@@ -119,6 +119,11 @@ class TestScreen : public rt::MovieClip, public PlayScreen, public PhoneScene, p
   void openBlackFadePop() override {}
   void openItemPanel() override {}
   void closeItemPanel() override {}
+  void reloadItemPanel() override {}
+  void openItemGetPop(int) override {}
+  void openTimeAttackPop(int) override {}
+  void openClearPop() override {}
+  bool isSerifBoardActive() const override { return false; }
 
  private:
   std::vector<AdCall>& slot(int adNo) {

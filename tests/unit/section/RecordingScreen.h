@@ -41,6 +41,7 @@ class RecordingScreen : public PlayScreen {
     note("openDownCtrl");
   }
   void openSerifBoard(const std::string& name, const std::string& text) override { note("openSerifBoard", name, text); }
+  bool isSerifBoardActive() const override { return false; }
   void openSentakushiPop(const SentakuTexts& texts) override { note("openSentakushiPop", texts[0]); }
   void startSleep(double s) override { note("startSleep", s); }
   void startZoomUp(int x, int y, double s, double scale) override { note("startZoomUp", x, y, s, scale); }
@@ -60,6 +61,10 @@ class RecordingScreen : public PlayScreen {
   void dispTelephonePhonePop2(int stat) override { note("dispTelephonePhonePop2", stat); }
   void openItemPanel() override { note("openItemPanel"); }
   void closeItemPanel() override { note("closeItemPanel"); }
+  void reloadItemPanel() override { note("reloadItemPanel"); }
+  void openItemGetPop(int itemNo) override { note("openItemGetPop", itemNo); }
+  void openTimeAttackPop(int frameNo) override { note("openTimeAttackPop", frameNo); }
+  void openClearPop() override { note("openClearPop"); }
 
   // The calls since the last take().
   std::vector<std::string> take() { return std::exchange(calls, {}); }
