@@ -59,7 +59,10 @@ int play(const frontend::GameOptions& options) {
     return 1;
   }
   frontend::GameLoop loop(runtime, *window);
-  loop.run();
+  loop.run(static_cast<std::uint64_t>(options.quitAfterFrames));
+  if (options.frameReport)
+    std::cerr << "veltrana: " << runtime.frameCount() << " frames ran, " << loop.framesDrawn()
+              << " presented, the last in frame " << loop.lastDrawnFrame() << "\n";
   return 0;
 }
 

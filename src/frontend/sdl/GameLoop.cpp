@@ -13,8 +13,9 @@ GameLoop::GameLoop(rt::Runtime& runtime, Window& window)
 
 double GameLoop::nowMs() { return static_cast<double>(SDL_GetTicks64()); }
 
-void GameLoop::run() {
+void GameLoop::run(std::uint64_t quitAfterDrawn) {
   while (step(nowMs())) {
+    if (quitAfterDrawn > 0 && drawn_ >= quitAfterDrawn) return;
     const int fps = runtime_.stage().frameRate();
     const auto wait = static_cast<Uint32>(std::ceil(pacer_.waitMs(nowMs(), fps)));
     if (wait == 0) continue;
@@ -50,6 +51,7 @@ void GameLoop::draw() {
   renderer_.draw(runtime_, window_.fit());
   SDL_RenderPresent(window_.renderer());
   ++drawn_;
+  lastDrawnFrame_ = runtime_.frameCount();
 }
 
 }  // namespace frontend

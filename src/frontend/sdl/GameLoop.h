@@ -18,12 +18,14 @@ class GameLoop {
  public:
   GameLoop(rt::Runtime& runtime, Window& window);
 
-  // Until the window closes or the game asks to end.
-  void run();
+  // Until the window closes or the game asks to end, or once `quitAfterDrawn` frames were presented (0: never).
+  void run(std::uint64_t quitAfterDrawn = 0);
   // One pass at `nowMs` (steady milliseconds): every pending event, then a frame if one is due. False once
   // the loop should end.
   bool step(double nowMs);
   std::uint64_t framesDrawn() const { return drawn_; }
+  // The runtime's frame count when the last picture was presented.
+  std::uint64_t lastDrawnFrame() const { return lastDrawnFrame_; }
 
  private:
   void draw();
@@ -35,6 +37,7 @@ class GameLoop {
   FramePacer pacer_;
   StageRenderer renderer_;
   std::uint64_t drawn_ = 0;
+  std::uint64_t lastDrawnFrame_ = 0;
 };
 
 }  // namespace frontend

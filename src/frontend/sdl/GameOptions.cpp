@@ -26,6 +26,12 @@ bool validServer(std::string_view s) {
   return number >= 1 && number <= kMaxPort;
 }
 
+bool parseCount(const std::string& text, int& count) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  count = std::stoi(text);
+  return count > 0;
+}
+
 bool parseScale(const std::string& text, double& scale) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
@@ -45,12 +51,16 @@ std::string homeDir() {
 const char* GameOptions::usage() {
   return "usage: veltrana [--save-dir DIR] [--app-server HOST[:PORT]] [--push-server HOST[:PORT]]\n"
          "                [--scale F] [--fullscreen] [--help] [--version]\n"
+         "                [--quit-after-frames N] [--frame-report]\n"
          "  --save-dir DIR       where the game keeps its saves (default $XDG_DATA_HOME/veltrana,\n"
          "                       else ~/.local/share/veltrana)\n"
          "  --app-server HOST    the app server; without it the game makes no requests to it\n"
          "  --push-server HOST   the push-registration server; without it nothing is registered\n"
          "  --scale F            the first window's size as a multiple of the 640 x 960 stage (up to 8)\n"
-         "  --fullscreen         fill the screen; the stage keeps its shape, with bands\n";
+         "  --fullscreen         fill the screen; the stage keeps its shape, with bands\n"
+         "developer switches:\n"
+         "  --quit-after-frames N  quit once N frames were presented (start-up timing)\n"
+         "  --frame-report         on exit, print how many frames ran and were presented\n";
 }
 
 const char* GameOptions::versionText() { return "veltrana 1.0.0\n"; }
@@ -71,7 +81,7 @@ bool GameOptions::parse(const std::vector<std::string>& args, GameOptions& optio
       if (!value(out)) return false;
       return validServer(out) || fail(a + ": \"" + out + "\" is not HOST or HOST:PORT");
     };
-    std::string scale;
+    std::string scale, count;
     if (a == "--help" || a == "-h") {
       options.help = true;
     } else if (a == "--version") {
@@ -88,6 +98,11 @@ bool GameOptions::parse(const std::vector<std::string>& args, GameOptions& optio
     } else if (a == "--scale") {
       if (!value(scale)) return false;
       if (!parseScale(scale, options.scale)) return fail("--scale: \"" + scale + "\" is not a number above 0 and up to 8");
+    } else if (a == "--quit-after-frames") {
+      if (!value(count)) return false;
+      if (!parseCount(count, options.quitAfterFrames)) return fail("--quit-after-frames: \"" + count + "\" is not a whole number above 0");
+    } else if (a == "--frame-report") {
+      options.frameReport = true;
     } else {
       return fail("unknown argument \"" + a + "\"");
     }

@@ -14,6 +14,10 @@ struct GameOptions {
   bool fullscreen = false;
   bool help = false;
   bool version = false;
+  // Developer switches: quit once this many frames were presented (0: never), for start-up timing; on exit,
+  // print how many frames ran and were presented.
+  int quitAfterFrames = 0;
+  bool frameReport = false;
 
   // False with `error` naming the argument at fault.
   static bool parse(const std::vector<std::string>& args, GameOptions& options, std::string& error);
