@@ -32,7 +32,7 @@ rt::ArtItem box(rt::Rect rect, rt::Color fill, const char* caption, double fillA
 // dialogue board with four lines.
 void buildBusyFrame(rt::Stage& stage) {
   auto room = rt::make<rt::Sprite>();
-  room->graphics.push_back(box({0, 0, 640, 960}, 0x2A3344, "卧室（夜）：床、书桌、窗帘和台灯"));
+  room->graphics.edit().push_back(box({0, 0, 640, 960}, 0x2A3344, "卧室（夜）：床、书桌、窗帘和台灯"));
   for (int i = 0; i < 40; ++i) {
     auto prop = rt::make<rt::Sprite>();
     prop->x = 20 + (i % 5) * 120;
@@ -40,13 +40,13 @@ void buildBusyFrame(rt::Stage& stage) {
     rt::ArtItem item = box({0, 0, 110, 80}, 0x8855AA + static_cast<rt::Color>(i) * 0x030201, "道具", i % 3 ? 1 : 0.6);
     if (i % 4 == 0) item.shape = rt::ArtItem::Shape::Ellipse;
     if (i % 2 == 0) item.line = 0xFFFFFF;
-    prop->graphics.push_back(item);
+    prop->graphics.edit().push_back(item);
     if (i % 7 == 0) prop->alpha = 0.5;
     room->addChild(prop);
   }
   auto board = rt::make<rt::Sprite>();
   board->y = 760;
-  board->graphics.push_back(box({0, 0, 640, 200}, 0x000000, "", 0.7));
+  board->graphics.edit().push_back(box({0, 0, 640, 200}, 0x000000, "", 0.7));
   auto text = rt::make<rt::TextField>();
   text->x = 40;
   text->y = 20;

@@ -18,14 +18,17 @@ namespace {
 
 constexpr const char* kRootSymbol = "Main";
 
-rt::RuntimeConfig configFor(const frontend::GameOptions& options, const frontend::Window& window) {
+rt::RuntimeConfig configFor(const frontend::GameOptions& options, const frontend::Window& window,
+                            frontend::MixerAudioBackend*& audio) {
   rt::RuntimeConfig config;
   config.saveDir = options.saveDir.empty() ? frontend::GameOptions::defaultSaveDir() : options.saveDir;
   config.appServer = options.appServer;
   config.pushServer = options.pushServer;
   config.frontEnd = "veltrana";
   window.size(config.screenWidth, config.screenHeight);
-  config.audio = std::make_unique<frontend::MixerAudioBackend>();
+  auto mixer = std::make_unique<frontend::MixerAudioBackend>(frontend::MixerAudioBackend::Opening::Later);
+  audio = mixer.get();
+  config.audio = std::move(mixer);
   return config;
 }
 
@@ -53,12 +56,15 @@ int play(const frontend::GameOptions& options) {
     std::cerr << "veltrana: " << error << "\n";
     return 1;
   }
-  rt::Runtime runtime(configFor(options, *window));
+  frontend::MixerAudioBackend* audio = nullptr;
+  rt::Runtime runtime(configFor(options, *window, audio));
   if (!startApplication(runtime, error)) {
     std::cerr << "veltrana: " << error;
     return 1;
   }
   frontend::GameLoop loop(runtime, *window);
+  // The first picture needs no sound: the title's music starts frames later (or the first sound opens it).
+  loop.afterFirstFrame([audio] { audio->openDevice(); });
   loop.run(static_cast<std::uint64_t>(options.quitAfterFrames));
   if (options.frameReport)
     std::cerr << "veltrana: " << runtime.frameCount() << " frames ran, " << loop.framesDrawn()

@@ -19,7 +19,7 @@ BadEndPop::BadEndPop() : ResultPop("BadEndPop", "BADEND ", "IMG_BADEND") {
   stop();
   auto stdY = [this](const char* path) {
     auto* p = part(path);
-    return p ? p->y : 0;
+    return p ? p->y.get() : 0;
   };
   adStdY = stdY("_in.ad_dummy");
   lineBtnStdY = stdY("_in.line_btn");

@@ -75,7 +75,9 @@ void MapSectionBtn::resetDisp() {
 // Dimming scales red, green and blue alike, with no offset.
 void MapSectionBtn::setLightness(double value) {
   lightness = value;
-  colorTransform.redMultiplier = colorTransform.greenMultiplier = colorTransform.blueMultiplier = 1 + value;
+  rt::ColorTransform tint = colorTransform;
+  tint.redMultiplier = tint.greenMultiplier = tint.blueMultiplier = 1 + value;
+  colorTransform = tint;
 }
 
 }  // namespace veltrana

@@ -27,6 +27,8 @@ struct PlayOptions {
   std::function<void(rt::SymbolRegistry&)> registerClasses;
   std::function<std::unique_ptr<GameProbe>(rt::Runtime&)> makeProbe;
   std::function<bool(rt::Runtime&, const std::string&)> screenshot;
+  // Called after every frame (or pump of events at rate 0), where a front end would present its picture.
+  std::function<void(rt::Runtime&)> frameDone;
 };
 
 }  // namespace frontend

@@ -116,6 +116,7 @@ void PlaySession::step() {
     runtime_->tick();
   else
     runtime_->pumpEvents();
+  if (options_.frameDone) options_.frameDone(*runtime_);
 }
 
 int PlaySession::framesIn(double seconds) const {

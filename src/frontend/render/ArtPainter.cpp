@@ -46,11 +46,19 @@ ArtPainter::ArtPainter(SDL_Renderer* renderer, TextureCache& cache, TextPainter&
     : renderer_(renderer), cache_(cache), text_(text), clip_(clip) {}
 
 void ArtPainter::draw(const rt::Art& art, const Affine& at, const rt::ColorTransform& tint) {
-  for (const rt::ArtItem& item : art) {
-    if (item.fill) drawFill(item, at, tint);
-    if (item.line) drawLine(item, at, tint);
-    text_.drawCaption(item, at, tint);
-  }
+  for (const rt::ArtItem& item : art) draw(item, at, tint);
+}
+
+void ArtPainter::draw(const rt::ArtItem& item, const Affine& at, const rt::ColorTransform& tint) {
+  if (item.fill) drawFill(item, at, tint);
+  if (item.line) drawLine(item, at, tint);
+  text_.drawCaption(item, at, tint);
+}
+
+bool ArtPainter::covers(const rt::ArtItem& item, const Affine& at, const rt::ColorTransform& tintBy, const SDL_Rect& area) {
+  if (!item.fill || item.shape != rt::ArtItem::Shape::Box || tint(*item.fill, item.fillAlpha, tintBy).a != 255) return false;
+  const SDL_Rect box = at.snap(item.rect);
+  return box.x <= area.x && box.y <= area.y && box.x + box.w >= area.x + area.w && box.y + box.h >= area.y + area.h;
 }
 
 bool ArtPainter::onTarget(const SDL_Rect& box) const { return box.w > 0 && box.h > 0 && SDL_HasIntersection(&box, &clip_.current()); }

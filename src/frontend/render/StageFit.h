@@ -14,6 +14,7 @@ struct StageFit {
   double y = 0;
 
   static StageFit fit(int targetWidth, int targetHeight);
+  bool operator==(const StageFit&) const = default;
 
   // A target pixel in stage coordinates (points in the bands lie outside 0..640 x 0..960).
   rt::Point toStage(double px, double py) const;

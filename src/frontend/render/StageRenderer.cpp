@@ -5,6 +5,7 @@
 #include "frontend/render/FontSet.h"
 #include "frontend/render/Tint.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/DisplayChanges.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/net/WebViews.h"
 #include "runtime/text/TextField.h"
@@ -31,6 +32,20 @@ rt::ArtItem webViewPanel(const rt::WebView& view) {
   return panel;
 }
 
+// The panels that show over the stage, in drawing order.
+std::vector<rt::ArtItem> webViewPanels(const rt::WebViews& views) {
+  const rt::Rect stage{0, 0, rt::Stage::WIDTH, rt::Stage::HEIGHT};
+  std::vector<rt::ArtItem> panels;
+  for (const auto& view : views.views()) {
+    const rt::Rect& port = view->viewPort();
+    if (port.empty() || port.right() <= stage.x || port.x >= stage.right() || port.bottom() <= stage.y ||
+        port.y >= stage.bottom())
+      continue;
+    panels.push_back(webViewPanel(*view));
+  }
+  return panels;
+}
+
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer) : StageRenderer(renderer, FontSet::instance()) {}
@@ -45,10 +60,21 @@ void StageRenderer::draw(rt::Runtime& runtime, const StageFit& fit) {
   SDL_RenderClear(renderer_);
   clip_.reset(fit.area());
   const Affine stageAt{fit.scale, fit.scale, fit.x, fit.y};
-  for (const auto& child : runtime.stage().children()) drawObject(*child, stageAt, {});
-  drawWebViews(runtime.webViews(), stageAt);
+  cover_ = 0;
+  for (const bool finding : {true, false}) {
+    finding_ = finding;
+    next_ = 0;
+    for (const auto& child : runtime.stage().children()) drawObject(*child, stageAt, {});
+  }
+  drawn_ = Drawn{rt::DisplayChanges::generation(), fit, webViewPanels(runtime.webViews())};
+  drawWebViews(drawn_->panels, stageAt);
   SDL_RenderSetClipRect(renderer_, nullptr);
   cache_.endFrame();
+}
+
+bool StageRenderer::upToDate(rt::Runtime& runtime, const StageFit& fit) const {
+  return drawn_ && drawn_->generation == rt::DisplayChanges::generation() && drawn_->fit == fit &&
+         drawn_->panels == webViewPanels(runtime.webViews());
 }
 
 void StageRenderer::drawObject(const rt::DisplayObject& object, const Affine& parentAt,
@@ -57,11 +83,13 @@ void StageRenderer::drawObject(const rt::DisplayObject& object, const Affine& pa
   const Affine at = parentAt.child(object);
   const rt::ColorTransform tint = nestTint(parentTint, object);
   if (at.degenerate() || fullyTransparent(tint)) return;
-  if (const auto* field = dynamic_cast<const rt::TextField*>(&object)) return drawField(*field, at, tint);
-  const auto* sprite = dynamic_cast<const rt::Sprite*>(&object);
-  if (sprite) {
-    art_.draw(sprite->graphics, at, tint);
-    if (const rt::Art* frame = sprite->frameArt()) art_.draw(*frame, at, tint);
+  if (const auto* field = dynamic_cast<const rt::TextField*>(&object)) {
+    if (reached(nullptr, at, tint)) drawField(*field, at, tint);
+    return;
+  }
+  if (const auto* sprite = dynamic_cast<const rt::Sprite*>(&object)) {
+    drawArt(sprite->graphics, at, tint);
+    if (const rt::Art* frame = sprite->frameArt()) drawArt(*frame, at, tint);
   }
   if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
     for (const auto& child : container->children()) drawObject(*child, at, tint);
@@ -73,15 +101,20 @@ void StageRenderer::drawField(const rt::TextField& field, const Affine& at, cons
   clip_.pop();
 }
 
-void StageRenderer::drawWebViews(const rt::WebViews& views, const Affine& at) {
-  const rt::Rect stage{0, 0, rt::Stage::WIDTH, rt::Stage::HEIGHT};
-  for (const auto& view : views.views()) {
-    const rt::Rect& port = view->viewPort();
-    if (port.empty() || port.right() <= stage.x || port.x >= stage.right() || port.bottom() <= stage.y ||
-        port.y >= stage.bottom())
-      continue;
-    art_.draw({webViewPanel(*view)}, at, {});
-  }
+void StageRenderer::drawArt(const rt::Art& art, const Affine& at, const rt::ColorTransform& tint) {
+  for (const rt::ArtItem& item : art)
+    if (reached(&item, at, tint)) art_.draw(item, at, tint);
+}
+
+bool StageRenderer::reached(const rt::ArtItem* item, const Affine& at, const rt::ColorTransform& tint) {
+  const std::size_t index = next_++;
+  if (!finding_) return index >= cover_;
+  if (item && ArtPainter::covers(*item, at, tint, clip_.current())) cover_ = index;
+  return false;
+}
+
+void StageRenderer::drawWebViews(const std::vector<rt::ArtItem>& panels, const Affine& at) {
+  for (const rt::ArtItem& panel : panels) art_.draw(panel, at, {});
 }
 
 }  // namespace frontend

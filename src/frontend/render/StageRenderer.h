@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "frontend/render/ArtPainter.h"
 #include "frontend/render/ClipStack.h"
 #include "frontend/render/StageFit.h"
@@ -21,7 +26,8 @@ class FontSet;
 
 // Draws the display tree onto any renderer: the window's and the software one of screenshots share it, so a
 // screenshot is the picture a player sees. Order: parents first, children bottom to top, an object's own art
-// under its children; web views last, over the stage.
+// under its children; web views last, over the stage. What lies under an opaque box filling the whole stage is
+// not drawn at all: it could not show.
 class StageRenderer {
  public:
   explicit StageRenderer(SDL_Renderer* renderer);
@@ -31,19 +37,35 @@ class StageRenderer {
 
   // Clears the target (bands and all) and draws one frame of the stage where `fit` places it.
   void draw(rt::Runtime& runtime, const StageFit& fit);
+  // Whether the last frame drawn still shows the stage as it stands at `fit`: nothing in the display tree
+  // changed since, the stage sits where it sat, and the web-view panels are the same.
+  bool upToDate(rt::Runtime& runtime, const StageFit& fit) const;
 
   TextureCache& cache() { return cache_; }
 
  private:
   void drawObject(const rt::DisplayObject& object, const Affine& parentAt, const rt::ColorTransform& parentTint);
   void drawField(const rt::TextField& field, const Affine& at, const rt::ColorTransform& tint);
-  void drawWebViews(const rt::WebViews& views, const Affine& at);
+  void drawArt(const rt::Art& art, const Affine& at, const rt::ColorTransform& tint);
+  // Counts one more thing in drawing order; true when it is to be drawn (finding: false, noting a cover).
+  bool reached(const rt::ArtItem* item, const Affine& at, const rt::ColorTransform& tint);
+  void drawWebViews(const std::vector<rt::ArtItem>& panels, const Affine& at);
+
+  struct Drawn {
+    std::uint64_t generation = 0;
+    StageFit fit;
+    std::vector<rt::ArtItem> panels;
+  };
 
   SDL_Renderer* renderer_;
   TextureCache cache_;
   ClipStack clip_;
   TextPainter text_;
   ArtPainter art_;
+  bool finding_ = false;
+  std::size_t next_ = 0;   // things met so far in drawing order
+  std::size_t cover_ = 0;  // the last that hides the whole stage
+  std::optional<Drawn> drawn_;
 };
 
 }  // namespace frontend

@@ -1,6 +1,7 @@
 #include "frontend/sdl/GameLoop.h"
 
 #include <cmath>
+#include <utility>
 
 #include "frontend/sdl/Window.h"
 #include "runtime/Runtime.h"
@@ -13,17 +14,25 @@ GameLoop::GameLoop(rt::Runtime& runtime, Window& window)
 
 double GameLoop::nowMs() { return static_cast<double>(SDL_GetTicks64()); }
 
+void GameLoop::afterFirstFrame(std::function<void()> task) { deferred_.push_back(std::move(task)); }
+
 void GameLoop::run(std::uint64_t quitAfterDrawn) {
   while (step(nowMs())) {
     if (quitAfterDrawn > 0 && drawn_ >= quitAfterDrawn) return;
-    const int fps = runtime_.stage().frameRate();
-    const auto wait = static_cast<Uint32>(std::ceil(pacer_.waitMs(nowMs(), fps)));
-    if (wait == 0) continue;
-    if (fps > 0)
-      SDL_Delay(wait);
-    else
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+    if (drawn_ > 0)
+      for (auto& task : std::exchange(deferred_, {})) task();
+    const double wait = pacer_.waitMs(nowMs(), runtime_.stage().frameRate());
+    if (wait > 0) sleep(static_cast<int>(std::ceil(wait)));
   }
+}
+
+// Until the next frame's time, or sooner for an event. SDL can only wait on the display for a shown window;
+// for a hidden one it would poll every millisecond, so then the loop just sleeps.
+void GameLoop::sleep(int ms) {
+  if (window_.shown())
+    SDL_WaitEventTimeout(nullptr, ms);
+  else
+    SDL_Delay(static_cast<Uint32>(ms));
 }
 
 bool GameLoop::step(double now) {
@@ -32,18 +41,15 @@ bool GameLoop::step(double now) {
   while (SDL_PollEvent(&event))
     if (!router_.handle(event, fit)) return false;
   if (runtime_.system().quitRequested()) return false;
-  const int fps = runtime_.stage().frameRate();
-  const bool redraw = router_.takeRedraw();
   if (pacer_.due(now)) {
+    const int fps = runtime_.stage().frameRate();
     pacer_.ran(now, fps);
-    if (fps > 0) {
+    if (fps > 0)
       runtime_.tick();
-      draw();
-      return !runtime_.system().quitRequested();
-    }
-    runtime_.pumpEvents();
+    else
+      runtime_.pumpEvents();
   }
-  if (redraw) draw();
+  if (router_.takeRedraw() || !renderer_.upToDate(runtime_, window_.fit())) draw();
   return !runtime_.system().quitRequested();
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "frontend/render/StageRenderer.h"
 #include "frontend/sdl/EventRouter.h"
 #include "frontend/sdl/FramePacer.h"
@@ -12,23 +16,27 @@ namespace frontend {
 
 class Window;
 
-// Runs the game in its window: events, then a frame at the game's rate, then the picture. Between frames it
-// sleeps; at frame rate 0 it wakes for events and pumps them about every 50 ms.
+// Runs the game in its window: events, then a frame at the game's rate, then the picture, presented only when
+// it changed (the display tree, the window's size, a web-view panel) or the window lost it. Between frames it
+// sleeps until the next one is due or an event comes; at frame rate 0 it pumps events about every 50 ms.
 class GameLoop {
  public:
   GameLoop(rt::Runtime& runtime, Window& window);
 
   // Until the window closes or the game asks to end, or once `quitAfterDrawn` frames were presented (0: never).
   void run(std::uint64_t quitAfterDrawn = 0);
-  // One pass at `nowMs` (steady milliseconds): every pending event, then a frame if one is due. False once
-  // the loop should end.
+  // One pass at `nowMs` (steady milliseconds): every pending event, then a frame if one is due, then the
+  // picture if it changed. False once the loop should end.
   bool step(double nowMs);
+  // Work the first picture does not need (opening the audio device, say): run once it is presented.
+  void afterFirstFrame(std::function<void()> task);
   std::uint64_t framesDrawn() const { return drawn_; }
   // The runtime's frame count when the last picture was presented.
   std::uint64_t lastDrawnFrame() const { return lastDrawnFrame_; }
 
  private:
   void draw();
+  void sleep(int ms);
   static double nowMs();
 
   rt::Runtime& runtime_;
@@ -36,6 +44,7 @@ class GameLoop {
   EventRouter router_;
   FramePacer pacer_;
   StageRenderer renderer_;
+  std::vector<std::function<void()>> deferred_;
   std::uint64_t drawn_ = 0;
   std::uint64_t lastDrawnFrame_ = 0;
 };

@@ -25,12 +25,18 @@ void amplifyEffect(int, void* stream, int len, void* arg) {
 
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend() {
-  std::string why;
-  if (!openDevice(why)) std::cerr << "audio: no sound device (" << why << "); the game plays silent\n";
+MixerAudioBackend::MixerAudioBackend(Opening opening) {
+  if (opening == Opening::Now) openDevice();
 }
 
-bool MixerAudioBackend::openDevice(std::string& why) {
+void MixerAudioBackend::openDevice() {
+  if (tried_) return;
+  tried_ = true;
+  std::string why;
+  if (!tryOpen(why)) std::cerr << "audio: no sound device (" << why << "); the game plays silent\n";
+}
+
+bool MixerAudioBackend::tryOpen(std::string& why) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
     return false;
@@ -67,6 +73,7 @@ bool MixerAudioBackend::chunkPlaying(const Mix_Chunk* chunk) const {
 }
 
 void MixerAudioBackend::start(const rt::VoiceStart& start) {
+  openDevice();
   if (!open()) return;
   Mix_Chunk* chunk = cache_->get(start.name, start.def, start.offsetMs);
   const int channel = chunk ? Mix_GroupAvailable(-1) : -1;

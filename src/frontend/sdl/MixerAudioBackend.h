@@ -18,8 +18,11 @@ namespace frontend {
 class MixerAudioBackend : public rt::AudioBackend {
  public:
   static constexpr int kChannels = 32;
+  // Opening the device may take long (probing devices, reaching a sound server): Later leaves it to
+  // openDevice() or the first sound, whichever comes first.
+  enum class Opening { Now, Later };
 
-  MixerAudioBackend();
+  explicit MixerAudioBackend(Opening opening = Opening::Now);
   ~MixerAudioBackend() override;
   MixerAudioBackend(const MixerAudioBackend&) = delete;
   MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
@@ -29,6 +32,8 @@ class MixerAudioBackend : public rt::AudioBackend {
   void setVolume(rt::VoiceId id, double volume) override;
   void setMasterVolume(double volume) override;
 
+  // Opens the device unless that was tried already.
+  void openDevice();
   bool open() const { return cache_ != nullptr; }
   // The mixer channel a voice plays on, while it plays there.
   std::optional<int> channelOf(rt::VoiceId id) const;
@@ -39,7 +44,7 @@ class MixerAudioBackend : public rt::AudioBackend {
     double volume = 1;
     const Mix_Chunk* chunk = nullptr;
   };
-  bool openDevice(std::string& why);
+  bool tryOpen(std::string& why);
   void applyVolume(const Voice& voice);
   void reportOnce(bool& reported, const std::string& message);
   bool chunkPlaying(const Mix_Chunk* chunk) const;
@@ -50,6 +55,7 @@ class MixerAudioBackend : public rt::AudioBackend {
   std::map<int, rt::VoiceId> channelVoice_;
   double master_ = 1;
   bool busyReported_ = false;
+  bool tried_ = false;
 };
 
 }  // namespace frontend

@@ -30,6 +30,8 @@ class Window {
   SDL_Window* handle() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   Uint32 id() const { return SDL_GetWindowID(window_); }
+  // On screen: neither hidden nor minimised.
+  bool shown() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)); }
   // Where the stage lies in the window now (its size changes as the player resizes it).
   StageFit fit() const;
   void size(int& width, int& height) const;

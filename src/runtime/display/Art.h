@@ -21,6 +21,8 @@ struct ArtItem {
   std::string caption;
   Color captionColor = 0xFFFFFF;
   double captionSize = 20;
+
+  bool operator==(const ArtItem&) const = default;
 };
 
 using Art = std::vector<ArtItem>;

@@ -85,7 +85,7 @@ double DisplayObject::concatenatedAlpha() const {
 
 ColorTransform DisplayObject::concatenatedColorTransform() const {
   ColorTransform t;
-  for (const DisplayObject* o = this; o; o = o->parent_) t = o->colorTransform.concat(t);
+  for (const DisplayObject* o = this; o; o = o->parent_) t = o->colorTransform->concat(t);
   return t;
 }
 

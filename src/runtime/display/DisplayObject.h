@@ -8,6 +8,7 @@
 
 #include "runtime/display/EventDispatcher.h"
 #include "runtime/display/Geom.h"
+#include "runtime/display/Shown.h"
 
 namespace rt {
 
@@ -21,15 +22,16 @@ class DisplayObject : public EventDispatcher {
   ~DisplayObject() override = default;
 
   std::string name;
-  double x = 0;
-  double y = 0;
-  double scaleX = 1;
-  double scaleY = 1;
-  double alpha = 1;
-  bool visible = true;
+  // What the picture shows of the object: setting a new value marks the display changed.
+  Shown<double> x = 0;
+  Shown<double> y = 0;
+  Shown<double> scaleX = 1;
+  Shown<double> scaleY = 1;
+  Shown<double> alpha = 1;
+  Shown<bool> visible = true;
   // Whether this object itself can be the target of a touch (its children still can when false).
   bool mouseEnabled = true;
-  ColorTransform colorTransform;
+  Shown<ColorTransform> colorTransform;
 
   DisplayObjectContainer* parent() const { return parent_; }
   // The stage this object is shown on, or nullptr when it is not on the display list.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/display/DisplayChanges.h"
+
 namespace rt {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -28,6 +30,7 @@ void DisplayObjectContainer::insert(std::shared_ptr<DisplayObject> child, int in
   index = std::clamp(index, 0, numChildren());
   child->setParent(this);
   children_.insert(children_.begin() + index, std::move(child));
+  DisplayChanges::mark();
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
@@ -40,6 +43,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
   auto child = children_[index];
   children_.erase(children_.begin() + index);
   child->setParent(nullptr);
+  DisplayChanges::mark();
   childRemoved(*child);
   return child;
 }
@@ -71,6 +75,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   children_.erase(children_.begin() + from);
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, std::move(held));
+  if (index != from) DisplayChanges::mark();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

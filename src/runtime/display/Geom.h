@@ -16,6 +16,8 @@ struct Rect {
   double width = 0;
   double height = 0;
 
+  bool operator==(const Rect&) const = default;
+
   bool empty() const { return width <= 0 || height <= 0; }
   double right() const { return x + width; }
   double bottom() const { return y + height; }
@@ -36,6 +38,7 @@ struct ColorTransform {
   double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1, alphaMultiplier = 1;
   double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
 
+  bool operator==(const ColorTransform&) const = default;
   bool identity() const {
     return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && alphaMultiplier == 1 &&
            redOffset == 0 && greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;

@@ -68,9 +68,15 @@ void MovieClip::advance() {
   enterFrame(frame_ >= totalFrames() ? 1 : frame_ + 1);
 }
 
+// Frames of one picture hold equal art of their own: only a different picture is a change.
+void MovieClip::showArt(const Art& art) {
+  if (frameArt_ && frameArt_ != &art && *frameArt_ != art) DisplayChanges::mark();
+  frameArt_ = &art;
+}
+
 void MovieClip::enterFrame(int frame) {
   frame_ = frame;
-  if (def_) frameArt_ = &def_->artOn(frame);
+  if (def_) showArt(def_->artOn(frame));
   syncTimelineChildren();
   runScripts();
 }

@@ -54,6 +54,7 @@ class MovieClip : public Sprite {
 
  private:
   void enterFrame(int frame);
+  void showArt(const Art& art);
   void syncTimelineChildren();
   std::shared_ptr<DisplayObject> buildChild(const ChildDef& def);
   int insertIndexFor(std::size_t declIndex) const;

@@ -9,7 +9,7 @@ namespace rt {
 class Sprite : public DisplayObjectContainer {
  public:
   // Art drawn by code, under the children.
-  Art graphics;
+  Shown<Art> graphics;
 
   // Art that stands for the current picture (clips add their frame's art); front ends draw this.
   virtual const Art* frameArt() const { return nullptr; }

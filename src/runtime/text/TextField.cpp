@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/display/DisplayChanges.h"
 #include "runtime/library/SymbolDef.h"
 #include "runtime/text/FontEngine.h"
 #include "runtime/text/Markup.h"
@@ -55,6 +56,8 @@ void TextField::setHtmlText(std::string_view markup) { setContent(std::string(ma
 
 void TextField::setContent(std::string source, bool markup) {
   int before = scrollV_;
+  // The same text again (a countdown or a typed line set every frame) shows nothing new.
+  if (before != 1 || markup != markup_ || source != source_) DisplayChanges::mark();
   source_ = std::move(source);
   markup_ = markup;
   scrollV_ = 1;
@@ -67,22 +70,22 @@ void TextField::setContent(std::string source, bool markup) {
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
   format_ = format;
-  invalidate();
+  reflow();
 }
 
 void TextField::setMultiline(bool on) {
   multiline_ = on;
-  invalidate();
+  reflow();
 }
 
 void TextField::setWordWrap(bool on) {
   wordWrap_ = on;
-  invalidate();
+  reflow();
 }
 
 void TextField::setAutoSize(AutoSize mode) {
   autoSize_ = mode;
-  invalidate();
+  reflow();
 }
 
 double TextField::width() const { return boxWidth_ * std::abs(scaleX); }
@@ -90,11 +93,16 @@ double TextField::height() const { return boxHeight_ * std::abs(scaleY); }
 
 void TextField::setWidth(double w) {
   boxWidth_ = unscaled(w, scaleX);
-  invalidate();
+  reflow();
 }
 
 void TextField::setHeight(double h) {
   boxHeight_ = unscaled(h, scaleY);
+  reflow();
+}
+
+void TextField::reflow() {
+  DisplayChanges::mark();
   invalidate();
 }
 
@@ -120,6 +128,7 @@ void TextField::setScrollV(int line) { changeScrollV(std::clamp(line, 1, maxScro
 void TextField::changeScrollV(int line) {
   if (line == scrollV_) return;
   scrollV_ = line;
+  DisplayChanges::mark();
   Event scrolled(Event::SCROLL);
   dispatchEvent(scrolled);
 }

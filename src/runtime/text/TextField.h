@@ -70,6 +70,8 @@ class TextField : public DisplayObject {
   void setContent(std::string source, bool markup);
   // Something the layout depends on changed.
   void invalidate();
+  // The same for a setting that changes what the field shows.
+  void reflow();
   void applyAutoSize();
   void changeScrollV(int line);
   // Whole lines that fit the box when `first` (0-based) is the top line; at least one.

@@ -45,7 +45,7 @@ class EventRouterTest : public rt::testing::RuntimeFixture {
     rt::ArtItem fill;
     fill.rect = {0, 0, 640, 960};
     fill.fill = 0x000000;
-    pad->graphics.push_back(fill);
+    pad->graphics.edit().push_back(fill);
     for (const char* type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_MOVE, rt::MouseEvent::MOUSE_UP})
       pad->addEventListener(type, [this](rt::Event& e) {
         auto& m = static_cast<rt::MouseEvent&>(e);

@@ -25,7 +25,7 @@ std::shared_ptr<rt::Sprite> boxSprite(double x, double y, double w, double h, rt
   rt::ArtItem item;
   item.rect = {0, 0, w, h};
   item.fill = fill;
-  s->graphics.push_back(item);
+  s->graphics.edit().push_back(item);
   return s;
 }
 
@@ -66,7 +66,7 @@ TEST_F(RenderTest, TheTreeIsDrawnWithAlphaTransformsScaleAndOrder) {
       {"fill alpha multiplies with the object's",
        [](rt::Stage& s) {
          auto b = boxSprite(0, 0, 100, 100, 0xFFFFFF);
-         b->graphics[0].fillAlpha = 0.5;
+         b->graphics.edit()[0].fillAlpha = 0.5;
          b->alpha = 0.5;
          s.addChild(b);
        },
@@ -107,10 +107,10 @@ TEST_F(RenderTest, TheTreeIsDrawnWithAlphaTransformsScaleAndOrder) {
       {"colour multipliers and offsets apply, nested",
        [](rt::Stage& s) {
          auto parent = boxSprite(0, 0, 0, 0, 0);
-         parent->colorTransform.redMultiplier = 0;
+         parent->colorTransform.edit().redMultiplier = 0;
          auto child = boxSprite(0, 0, 100, 100, 0x808080);
-         child->colorTransform.blueOffset = 100;
-         child->colorTransform.greenMultiplier = 0.5;
+         child->colorTransform.edit().blueOffset = 100;
+         child->colorTransform.edit().greenMultiplier = 0.5;
          parent->addChild(child);
          s.addChild(parent);
        },
@@ -120,7 +120,7 @@ TEST_F(RenderTest, TheTreeIsDrawnWithAlphaTransformsScaleAndOrder) {
          auto parent = boxSprite(0, 0, 0, 0, 0);
          parent->alpha = 0;
          auto child = boxSprite(0, 0, 100, 100, 0xFFFFFF);
-         child->colorTransform.alphaOffset = 255;
+         child->colorTransform.edit().alphaOffset = 255;
          parent->addChild(child);
          s.addChild(parent);
        },
@@ -128,14 +128,14 @@ TEST_F(RenderTest, TheTreeIsDrawnWithAlphaTransformsScaleAndOrder) {
       {"an ellipse fills its middle and leaves its corners",
        [](rt::Stage& s) {
          auto e = boxSprite(0, 0, 200, 100, 0xFF0000);
-         e->graphics[0].shape = rt::ArtItem::Shape::Ellipse;
+         e->graphics.edit()[0].shape = rt::ArtItem::Shape::Ellipse;
          s.addChild(e);
        },
        {{100, 50, red}, {5, 50, red}, {3, 3, black}, {196, 96, black}}},
       {"a zoomed ellipse shows the part that lies on the stage",
        [](rt::Stage& s) {
          auto e = boxSprite(0, 0, 500, 500, 0xFF0000);
-         e->graphics[0].shape = rt::ArtItem::Shape::Ellipse;
+         e->graphics.edit()[0].shape = rt::ArtItem::Shape::Ellipse;
          e->scaleX = e->scaleY = 4;
          s.addChild(e);
        },
@@ -143,9 +143,9 @@ TEST_F(RenderTest, TheTreeIsDrawnWithAlphaTransformsScaleAndOrder) {
       {"an outline is centred on the edge and leaves the middle empty",
        [](rt::Stage& s) {
          auto b = boxSprite(100, 100, 100, 100, 0);
-         b->graphics[0].fill.reset();
-         b->graphics[0].line = 0x00FF00;
-         b->graphics[0].lineWidth = 4;
+         b->graphics.edit()[0].fill.reset();
+         b->graphics.edit()[0].line = 0x00FF00;
+         b->graphics.edit()[0].lineWidth = 4;
          s.addChild(b);
        },
        {{98, 150, green}, {101, 150, green}, {150, 99, green}, {150, 150, black}, {96, 150, black}, {104, 150, black}}},
@@ -155,7 +155,7 @@ TEST_F(RenderTest, TheTreeIsDrawnWithAlphaTransformsScaleAndOrder) {
          rt::ArtItem under;
          under.rect = {0, 0, 200, 100};
          under.fill = 0x00FF00;
-         clip->graphics.push_back(under);
+         clip->graphics.edit().push_back(under);
          s.addChild(clip);
        },
        {{50, 50, red}, {150, 50, green}}},
@@ -163,7 +163,7 @@ TEST_F(RenderTest, TheTreeIsDrawnWithAlphaTransformsScaleAndOrder) {
        [](rt::Stage& s) {
          s.addChild(boxSprite(-1e9, -1e9, 2e9, 10, 0xFF0000));
          auto huge = boxSprite(0, 300, 1e30, 1e30, 0x00FF00);
-         huge->graphics[0].shape = rt::ArtItem::Shape::Ellipse;
+         huge->graphics.edit()[0].shape = rt::ArtItem::Shape::Ellipse;
          s.addChild(huge);
        },
        {{320, 200, black}}},
@@ -217,8 +217,8 @@ TEST_F(TextRenderTest, RunsTakeTheirMarkupColour) {
 
 TEST_F(TextRenderTest, TextTakesTheColourTransformAndAlpha) {
   rt::TextField& f = field("白色的字");
-  f.colorTransform.redMultiplier = 0;
-  f.colorTransform.blueMultiplier = 0;
+  f.colorTransform.edit().redMultiplier = 0;
+  f.colorTransform.edit().blueMultiplier = 0;
   f.alpha = 0.5;
   SurfacePtr shot = shoot();
   const SDL_Rect run = runBox(f, 0, 0);
@@ -247,9 +247,9 @@ TEST_F(TextRenderTest, TextIsClippedToItsBoxAndScrolls) {
 
 TEST_F(RenderTest, CaptionsAreCentredInTheirBox) {
   auto b = boxSprite(100, 100, 300, 100, 0x000000);
-  b->graphics[0].caption = "中";
-  b->graphics[0].captionColor = 0xFFFFFF;
-  b->graphics[0].captionSize = 40;
+  b->graphics.edit()[0].caption = "中";
+  b->graphics.edit()[0].captionColor = 0xFFFFFF;
+  b->graphics.edit()[0].captionSize = 40;
   stage().addChild(b);
   SurfacePtr shot = shoot();
   EXPECT_GT(brightest(*shot, 0, {230, 130, 40, 40}), 200);

@@ -69,7 +69,7 @@ TEST_F(WindowTest, TheWindowShowsTheStageAnswersAClickAndSaysExitingOnClose) {
   rt::ArtItem fill;
   fill.rect = {0, 0, 640, 960};
   fill.fill = 0xCC2020;
-  backdrop->graphics.push_back(fill);
+  backdrop->graphics.edit().push_back(fill);
   std::vector<rt::Point> downs;
   backdrop->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event& e) {
     auto& m = static_cast<rt::MouseEvent&>(e);
@@ -83,14 +83,14 @@ TEST_F(WindowTest, TheWindowShowsTheStageAnswersAClickAndSaysExitingOnClose) {
   auto window = Window::open({0.5, false, "Veltrana test"}, error);
   ASSERT_TRUE(window) << error;
   GameLoop loop(*runtime, *window);
-  ASSERT_TRUE(runUntil(loop, [&] { return loop.framesDrawn() >= 2; }));
-  EXPECT_EQ(windowPixel(*window, 160, 240).r, 0xCC) << "the stage shows in the window";
+  // Frames are presented only when the picture changed, so wait for the picture itself.
+  ASSERT_TRUE(runUntil(loop, [&] { return windowPixel(*window, 160, 240).r == 0xCC; })) << "the stage shows in the window";
+  EXPECT_GE(loop.framesDrawn(), 1u);
 
   SDL_SetWindowSize(window->handle(), 480, 480);  // now 80-pixel bands left and right
   ASSERT_TRUE(runUntil(loop, [&] { return window->fit().x == 80; }));
-  ASSERT_TRUE(runUntil(loop, [&, drawn = loop.framesDrawn()] { return loop.framesDrawn() > drawn + 1; }));
-  EXPECT_EQ(windowPixel(*window, 40, 240).r, 0) << "a band";
-  EXPECT_EQ(windowPixel(*window, 240, 240).r, 0xCC) << "the stage, fitted";
+  ASSERT_TRUE(runUntil(loop, [&] { return windowPixel(*window, 40, 240).r == 0 && windowPixel(*window, 240, 240).r == 0xCC; }))
+      << "a band on the left, the stage fitted beside it";
 
   push(*window, SDL_MOUSEBUTTONDOWN, 80 + 160, 240);
   push(*window, SDL_MOUSEBUTTONUP, 80 + 160, 240);

@@ -185,7 +185,7 @@ TEST_F(RetryListTest, ReleaseWithinTenPixelsOnTheSameRowChooses) {
     EXPECT_EQ(list->getChildIndex(&kakunin()), list->numChildren() - 1) << "the confirmation stays on top";
     for (auto* r : rows()) {
       EXPECT_DOUBLE_EQ(r->lightness, r == &row ? 0 : MapSectionBtn::DIMMED);
-      EXPECT_DOUBLE_EQ(r->colorTransform.redMultiplier, r == &row ? 1 : 0.15);
+      EXPECT_DOUBLE_EQ(r->colorTransform->redMultiplier, r == &row ? 1 : 0.15);
     }
     EXPECT_TRUE(row.getChild<rt::MovieClip>("play_btn")->isPlaying());
   }

@@ -17,7 +17,7 @@ std::shared_ptr<Sprite> box(const char* name, double x, double y, double w = 100
   ArtItem fill;
   fill.rect = {0, 0, w, h};
   fill.fill = 0x336699;
-  s->graphics.push_back(fill);
+  s->graphics.edit().push_back(fill);
   return s;
 }
 
@@ -42,12 +42,12 @@ TEST_F(InputTest, HitTestingPicksTheTopmostObjectThatTakesTouches) {
   const Case cases[] = {
       {"topmost wins", [](Sprite&, Sprite&, Sprite&) {}, "top"},
       {"alpha 0 still takes the touch", [](Sprite& t, Sprite&, Sprite&) { t.alpha = 0; }, "top"},
-      {"fill alpha 0 still takes the touch", [](Sprite& t, Sprite&, Sprite&) { t.graphics[0].fillAlpha = 0; }, "top"},
+      {"fill alpha 0 still takes the touch", [](Sprite& t, Sprite&, Sprite&) { t.graphics.edit()[0].fillAlpha = 0; }, "top"},
       {"hidden never does", [](Sprite& t, Sprite&, Sprite&) { t.visible = false; }, "bottom"},
       {"hidden parent hides its children", [](Sprite&, Sprite&, Sprite& h) { h.visible = false; }, "stage"},
       {"not mouseEnabled lets it through", [](Sprite& t, Sprite&, Sprite&) { t.mouseEnabled = false; }, "bottom"},
       {"no mouseChildren: the container takes it", [](Sprite&, Sprite&, Sprite& h) { h.mouseChildren = false; }, "holder"},
-      {"an outline alone does not", [](Sprite& t, Sprite&, Sprite&) { t.graphics[0].fill.reset(); t.graphics[0].line = 0xFFFFFF; }, "bottom"},
+      {"an outline alone does not", [](Sprite& t, Sprite&, Sprite&) { t.graphics.edit()[0].fill.reset(); t.graphics.edit()[0].line = 0xFFFFFF; }, "bottom"},
   };
   for (const auto& c : cases) {
     auto holder = make<Sprite>();
