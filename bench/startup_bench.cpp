@@ -1,9 +1,6 @@
 // Start-up of the whole headless application, process and all, up to the first frame of the title, on a
 // save folder holding the main save object and one snapshot for each of the 166 story sections.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "Programs.h"
 
 namespace {
 
@@ -49,37 +46,13 @@ fs::path writeSaveFolder() {
   return dir;
 }
 
-// The scripted player sits next to the benchmarks in the build tree.
-std::string playerPath() {
-  const fs::path self = fs::read_symlink("/proc/self/exe");
-  return (self.parent_path().parent_path() / "src" / "veltrana-play").string();
-}
-
-int runOnce(const std::string& player, const std::string& saveDir, const std::string& script) {
-  std::vector<std::string> args = {player, "--save-dir", saveDir, script};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, player.c_str(), &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (spawned != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 void StartUpToFirstTitleFrame(benchmark::State& state) {
   const fs::path dir = writeSaveFolder();
   const fs::path script = dir / "first-frame.play";
   std::ofstream(script) << "start\nframes 1\nexpect exists title\n";
-  const std::string player = playerPath();
+  const std::string player = bench::builtProgram("veltrana-play");
   for (auto _ : state)
-    if (runOnce(player, dir.string(), script.string()) != 0) state.SkipWithError("the player did not start the title");
+    if (bench::runQuietly({player, "--save-dir", dir.string(), script.string()}) != 0) state.SkipWithError("the player did not start the title");
   fs::remove_all(dir);
 }
 BENCHMARK(StartUpToFirstTitleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <exception>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -32,13 +33,26 @@ rt::RuntimeConfig configFor(const frontend::GameOptions& options, const frontend
   return config;
 }
 
-// Loads the library, registers the game's classes and puts the application's root clip on the stage.
-bool startApplication(rt::Runtime& runtime, std::string& error) {
+struct LoadedLibrary {
+  rt::Library library;
+  std::string error;
+};
+
+LoadedLibrary loadLibrary() {
+  LoadedLibrary loaded;
   std::vector<std::string> errors;
-  if (!runtime.library().loadFolder(VELTRANA_ASSETS "/library", errors)) {
-    for (const auto& e : errors) error += e + "\n";
+  if (!loaded.library.loadFolder(VELTRANA_ASSETS "/library", errors))
+    for (const auto& e : errors) loaded.error += e + "\n";
+  return loaded;
+}
+
+// Takes the library, registers the game's classes and puts the application's root clip on the stage.
+bool startApplication(rt::Runtime& runtime, LoadedLibrary loaded, std::string& error) {
+  if (!loaded.error.empty()) {
+    error = std::move(loaded.error);
     return false;
   }
+  runtime.library() = std::move(loaded.library);
   registerGameClasses(runtime.symbols());
   auto root = runtime.symbols().create(kRootSymbol);
   if (!root) {
@@ -50,6 +64,8 @@ bool startApplication(rt::Runtime& runtime, std::string& error) {
 }
 
 int play(const frontend::GameOptions& options) {
+  // The library is plain data, read while the window opens (both take a while; nothing else runs meanwhile).
+  std::future<LoadedLibrary> library = std::async(std::launch::async, loadLibrary);
   std::string error;
   auto window = frontend::Window::open({options.scale, options.fullscreen, "Veltrana"}, error);
   if (!window) {
@@ -58,7 +74,7 @@ int play(const frontend::GameOptions& options) {
   }
   frontend::MixerAudioBackend* audio = nullptr;
   rt::Runtime runtime(configFor(options, *window, audio));
-  if (!startApplication(runtime, error)) {
+  if (!startApplication(runtime, library.get(), error)) {
     std::cerr << "veltrana: " << error;
     return 1;
   }

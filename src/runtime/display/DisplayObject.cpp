@@ -97,6 +97,10 @@ bool DisplayObject::shownOnStage() const {
   return false;
 }
 
+void DisplayObject::pictureChanged() const {
+  if (shownOnStage()) DisplayChanges::mark();
+}
+
 bool DisplayObject::dispatchEvent(Event& event) {
   // The path is fixed when the dispatch starts and held strongly, so handlers may remove anything on it.
   std::vector<std::shared_ptr<DisplayObject>> path;

@@ -74,6 +74,10 @@ class DisplayObject : public EventDispatcher {
   virtual std::optional<double> inspect(std::string_view key) const;
 
  protected:
+  // Something this object shows changed: marks the display changed unless the object is hidden or off the
+  // display list (showing it later is itself a change).
+  void pictureChanged() const;
+
   // Walks this object and all below it, parents first (used by the frame tick and searches).
   friend class DisplayObjectContainer;
   virtual void setParent(DisplayObjectContainer* parent) { parent_ = parent; }

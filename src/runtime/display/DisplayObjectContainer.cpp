@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/display/DisplayChanges.h"
-
 namespace rt {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -30,7 +28,7 @@ void DisplayObjectContainer::insert(std::shared_ptr<DisplayObject> child, int in
   index = std::clamp(index, 0, numChildren());
   child->setParent(this);
   children_.insert(children_.begin() + index, std::move(child));
-  DisplayChanges::mark();
+  pictureChanged();
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
@@ -43,7 +41,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
   auto child = children_[index];
   children_.erase(children_.begin() + index);
   child->setParent(nullptr);
-  DisplayChanges::mark();
+  pictureChanged();
   childRemoved(*child);
   return child;
 }
@@ -75,7 +73,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   children_.erase(children_.begin() + from);
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, std::move(held));
-  if (index != from) DisplayChanges::mark();
+  if (index != from) pictureChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

@@ -70,7 +70,7 @@ void MovieClip::advance() {
 
 // Frames of one picture hold equal art of their own: only a different picture is a change.
 void MovieClip::showArt(const Art& art) {
-  if (frameArt_ && frameArt_ != &art && *frameArt_ != art) DisplayChanges::mark();
+  if (frameArt_ && frameArt_ != &art && *frameArt_ != art) pictureChanged();
   frameArt_ = &art;
 }
 

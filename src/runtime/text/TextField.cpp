@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/display/DisplayChanges.h"
 #include "runtime/library/SymbolDef.h"
 #include "runtime/text/FontEngine.h"
 #include "runtime/text/Markup.h"
@@ -57,7 +56,7 @@ void TextField::setHtmlText(std::string_view markup) { setContent(std::string(ma
 void TextField::setContent(std::string source, bool markup) {
   int before = scrollV_;
   // The same text again (a countdown or a typed line set every frame) shows nothing new.
-  if (before != 1 || markup != markup_ || source != source_) DisplayChanges::mark();
+  if (before != 1 || markup != markup_ || source != source_) pictureChanged();
   source_ = std::move(source);
   markup_ = markup;
   scrollV_ = 1;
@@ -102,7 +101,7 @@ void TextField::setHeight(double h) {
 }
 
 void TextField::reflow() {
-  DisplayChanges::mark();
+  pictureChanged();
   invalidate();
 }
 
@@ -128,7 +127,7 @@ void TextField::setScrollV(int line) { changeScrollV(std::clamp(line, 1, maxScro
 void TextField::changeScrollV(int line) {
   if (line == scrollV_) return;
   scrollV_ = line;
-  DisplayChanges::mark();
+  pictureChanged();
   Event scrolled(Event::SCROLL);
   dispatchEvent(scrolled);
 }

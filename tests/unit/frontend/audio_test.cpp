@@ -190,5 +190,34 @@ TEST(MixerWithoutDeviceTest, NoAudioDeviceMeansSilenceAndOneMessage) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
+TEST(MixerOpeningLaterTest, TheDeviceOpensWithTheFirstSoundOrWhenAskedAndATriedDeviceIsNotTriedAgain) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    MixerAudioBackend backend(MixerAudioBackend::Opening::Later);
+    EXPECT_FALSE(backend.open());
+    backend.setMasterVolume(0.5);
+    backend.start(tone(1, 1));
+    EXPECT_TRUE(backend.open());
+    EXPECT_TRUE(backend.channelOf(1)) << "the sound that opened the device plays";
+  }
+  {
+    MixerAudioBackend backend(MixerAudioBackend::Opening::Later);
+    backend.openDevice();
+    EXPECT_TRUE(backend.open());
+  }
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ::testing::internal::CaptureStderr();
+  {
+    MixerAudioBackend backend(MixerAudioBackend::Opening::Later);
+    backend.openDevice();
+    backend.start(tone(1, 1));
+    backend.openDevice();
+    EXPECT_FALSE(backend.open());
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
 }  // namespace
 }  // namespace frontend

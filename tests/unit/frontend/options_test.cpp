@@ -34,6 +34,11 @@ TEST(GameOptionsTest, CommandLinesAreReadOrRefusedWithTheArgumentNamed) {
       {{"--push-server", "http://host"}, false, "--push-server"},
       {{"--app-server", "host:"}, false, "--app-server"},
       {{"--windowed"}, false, "unknown argument \"--windowed\""},
+      {{"--quit-after-frames", "3", "--frame-report"}, true, "quit=3 report"},
+      {{"--quit-after-frames"}, false, "--quit-after-frames needs a value"},
+      {{"--quit-after-frames", "0"}, false, "\"0\" is not a whole number above 0"},
+      {{"--quit-after-frames", "-2"}, false, "--quit-after-frames"},
+      {{"--quit-after-frames", "99999999999"}, false, "--quit-after-frames"},
   };
   for (const Case& c : cases) {
     GameOptions o;
@@ -51,6 +56,7 @@ TEST(GameOptionsTest, CommandLinesAreReadOrRefusedWithTheArgumentNamed) {
     if (!o.appServer.empty()) seen = "app=" + o.appServer + " push=" + o.pushServer;
     if (o.help) seen = "help";
     if (o.version) seen = "version";
+    if (o.quitAfterFrames) seen = "quit=" + std::to_string(o.quitAfterFrames) + (o.frameReport ? " report" : "");
     EXPECT_EQ(seen, c.check) << joined;
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Pixels.h"
@@ -308,6 +309,83 @@ TEST_F(RenderTest, TheTextureCacheStaysBoundedAsTextChanges) {
     EXPECT_LE(draw.cache().size(), TextureCache::kDefaultMaxAge + 1);
   }
   SDL_DestroyRenderer(renderer);
+}
+
+// A renderer over a software target of the stage's size, for tests that draw more than once.
+class TargetTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    target.reset(SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32));
+    renderer = SDL_CreateSoftwareRenderer(target.get());
+    draw = std::make_unique<StageRenderer>(renderer);
+  }
+  void TearDown() override {
+    draw.reset();
+    SDL_DestroyRenderer(renderer);
+    RenderTest::TearDown();
+  }
+
+  SurfacePtr target;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<StageRenderer> draw;
+};
+
+TEST_F(TargetTest, ThePictureIsUpToDateUntilTheStageItsPlaceOrAPanelChanges) {
+  auto box = boxSprite(0, 0, 100, 100, 0xFF0000);
+  stage().addChild(box);
+  EXPECT_FALSE(draw->upToDate(*runtime, {})) << "nothing drawn yet";
+  draw->draw(*runtime, {});
+  EXPECT_TRUE(draw->upToDate(*runtime, {}));
+  frame(3);
+  EXPECT_TRUE(draw->upToDate(*runtime, {})) << "frames that change nothing";
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    StageFit fit;
+  };
+  auto view = runtime->webViews().create();
+  const Case cases[] = {
+      {"a move", [&] { box->x = 5; }, {}},
+      {"the target resized", [] {}, StageFit::fit(480, 480)},
+      {"a web view placed on the stage", [&] { view->setViewPort({0, 860, 640, 100}); }, {}},
+      {"the web view moved", [&] { view->setViewPort({0, 800, 640, 100}); }, {}},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_FALSE(draw->upToDate(*runtime, c.fit)) << c.what;
+    draw->draw(*runtime, c.fit);
+    EXPECT_TRUE(draw->upToDate(*runtime, c.fit)) << c.what;
+    draw->draw(*runtime, {});
+  }
+}
+
+TEST_F(TargetTest, WhatLiesUnderAnOpaqueBoxOverTheWholeStageIsNotDrawn) {
+  auto room = boxSprite(0, 0, 640, 960, 0x2A3344);
+  room->graphics.edit()[0].caption = "卧室";
+  stage().addChild(room);
+  auto cover = boxSprite(-10, -10, 660, 980, 0x000000);
+  stage().addChild(cover);
+  draw->draw(*runtime, {});
+  EXPECT_EQ(draw->cache().size(), 0u) << "the covered caption was not rendered";
+  EXPECT_TRUE(pixelAt(*target, 320, 480).near({0, 0, 0}, 0));
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a see-through cover", [&] { cover->alpha = 0.99; }},
+      {"a cover short of the stage", [&] { cover->alpha = 1, cover->x = 10; }},
+      {"a round cover", [&] { cover->x = -10, cover->graphics.edit()[0].shape = rt::ArtItem::Shape::Ellipse; }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    draw->cache().clear();
+    draw->draw(*runtime, {});
+    EXPECT_GT(draw->cache().size(), 0u) << c.what << ": what shows under it is drawn";
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "XvfbServer.h"
+#include "support/XvfbServer.h"
 #include "frontend/sdl/GameLoop.h"
 #include "frontend/sdl/Window.h"
 #include "runtime/display/Sprite.h"
