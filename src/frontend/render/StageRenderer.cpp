@@ -54,22 +54,42 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer), clip_(renderer), text_(renderer, cache_, fonts, clip_), art_(renderer, cache_, text_, clip_) {}
 
 void StageRenderer::draw(rt::Runtime& runtime, const StageFit& fit) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  clip_.reset(fit.area());
+  const SDL_Rect area = fit.area();
   const Affine stageAt{fit.scale, fit.scale, fit.x, fit.y};
-  cover_ = 0;
-  for (const bool finding : {true, false}) {
-    finding_ = finding;
-    next_ = 0;
-    for (const auto& child : runtime.stage().children()) drawObject(*child, stageAt, {});
-  }
+  cover_.reset();
+  clip_.reset(area);
+  visitStage(runtime, stageAt, true);
+  clear(area, !cover_);
+  clip_.reset(area);
+  visitStage(runtime, stageAt, false);
   drawn_ = Drawn{rt::DisplayChanges::generation(), fit, webViewPanels(runtime.webViews())};
   drawWebViews(drawn_->panels, stageAt);
   SDL_RenderSetClipRect(renderer_, nullptr);
   cache_.endFrame();
+}
+
+void StageRenderer::visitStage(rt::Runtime& runtime, const Affine& stageAt, bool finding) {
+  finding_ = finding;
+  next_ = 0;
+  for (const auto& child : runtime.stage().children()) drawObject(*child, stageAt, {});
+}
+
+// Black where the stage will not be drawn over: the bands, and the stage itself unless a cover fills it.
+void StageRenderer::clear(const SDL_Rect& area, bool stageToo) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (stageToo) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const int right = area.x + area.w, bottom = area.y + area.h;
+  const SDL_Rect bands[] = {{0, 0, w, area.y}, {0, bottom, w, h - bottom}, {0, area.y, area.x, area.h},
+                            {right, area.y, w - right, area.h}};
+  for (const SDL_Rect& band : bands)
+    if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
 }
 
 bool StageRenderer::upToDate(rt::Runtime& runtime, const StageFit& fit) const {
@@ -108,7 +128,7 @@ void StageRenderer::drawArt(const rt::Art& art, const Affine& at, const rt::Colo
 
 bool StageRenderer::reached(const rt::ArtItem* item, const Affine& at, const rt::ColorTransform& tint) {
   const std::size_t index = next_++;
-  if (!finding_) return index >= cover_;
+  if (!finding_) return !cover_ || index >= *cover_;
   if (item && ArtPainter::covers(*item, at, tint, clip_.current())) cover_ = index;
   return false;
 }

@@ -46,6 +46,9 @@ class StageRenderer {
  private:
   void drawObject(const rt::DisplayObject& object, const Affine& parentAt, const rt::ColorTransform& parentTint);
   void drawField(const rt::TextField& field, const Affine& at, const rt::ColorTransform& tint);
+  // Walks the tree in drawing order: finding the last cover, or drawing from it on.
+  void visitStage(rt::Runtime& runtime, const Affine& stageAt, bool finding);
+  void clear(const SDL_Rect& area, bool stageToo);
   void drawArt(const rt::Art& art, const Affine& at, const rt::ColorTransform& tint);
   // Counts one more thing in drawing order; true when it is to be drawn (finding: false, noting a cover).
   bool reached(const rt::ArtItem* item, const Affine& at, const rt::ColorTransform& tint);
@@ -64,7 +67,7 @@ class StageRenderer {
   ArtPainter art_;
   bool finding_ = false;
   std::size_t next_ = 0;   // things met so far in drawing order
-  std::size_t cover_ = 0;  // the last that hides the whole stage
+  std::optional<std::size_t> cover_;  // the last that hides the whole stage
   std::optional<Drawn> drawn_;
 };
 
