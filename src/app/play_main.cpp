@@ -9,6 +9,7 @@
 
 #include "app/GameProbeImpl.h"
 #include "core/GameClasses.h"
+#include "frontend/ServerOption.h"
 #include "frontend/headless/Player.h"
 #include "frontend/headless/Script.h"
 #include "frontend/render/Screenshot.h"
@@ -32,7 +33,9 @@ bool readScript(const std::string& name, std::string& text) {
   return true;
 }
 
-bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vector<std::string>& scripts) {
+// False with `error` set when there is more to say than the usage.
+bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vector<std::string>& scripts,
+               std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -49,9 +52,9 @@ bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vecto
       if (!value(seed) || seed.find_first_not_of("0123456789") != std::string::npos || seed.empty()) return false;
       options.seed = std::stoull(seed);
     } else if (a == "--app-server") {
-      if (!value(options.appServer)) return false;
+      if (!value(options.appServer) || !frontend::checkServerOption(a, options.appServer, error)) return false;
     } else if (a == "--push-server") {
-      if (!value(options.pushServer)) return false;
+      if (!value(options.pushServer) || !frontend::checkServerOption(a, options.pushServer, error)) return false;
     } else if (a == "--ios") {
       options.ios = true;
     } else if (a == "--library") {
@@ -81,7 +84,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (!parseArgs(argc, argv, options, names)) {
+  if (std::string error; !parseArgs(argc, argv, options, names, error)) {
+    if (!error.empty()) std::cerr << "veltrana-play: " << error << "\n";
     std::cerr << kUsage;
     return 2;
   }
