@@ -125,5 +125,20 @@ TEST_F(EndlessAnswers, EndAsFailedLoadsAndTheFramesGoOn) {
   }
 }
 
+// A body that never ends and never grows large enough to hit the size bound ends at the time bound.
+TEST_F(EndlessAnswers, ADrippingBodyEndsAtTheTimeout) {
+  server.route("/drip", {0, head("") + "<title>", 0, true, [] {
+                           std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                           return std::string("x");
+                         }});
+  runtime->http().setTimeout(300);
+  auto view = runtime->webViews().create();
+  view->addEventListener(ErrorEvent::ERROR,
+                         [&](Event& e) { events.push_back("error " + static_cast<ErrorEvent&>(e).text); });
+  view->loadURL(server.url("/drip"));
+  ASSERT_TRUE(framesUntilAnswered());
+  EXPECT_TRUE(events[0].starts_with("error Operation timed out")) << events[0];
+}
+
 }  // namespace
 }  // namespace rt
