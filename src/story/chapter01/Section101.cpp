@@ -16,7 +16,7 @@ Section101::Section101(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(IMA, "你可算回来了！突然就不见了，跑哪儿去了？");
   kit.page().say(ME, "啊，那个……");
   kit.page().say(IMA, "我拉开阳台的门一看，人已经不见了。\n担心死我了。");
-  kit.page().say(NARRATION, "她一直在家里等我回来。");
+  kit.page().say(NARRATION, "她一直在屋里等我回来。");
   kit.page().frame(2).say(IMA, "你说，到底出什么事了？");
   kit.page().frame(2).say(NARRATION, "总不能说，我是去应付瑟兰娜了。");
   kit.page().frame(2).say(NARRATION, "她正认真地盯着我的眼睛。");

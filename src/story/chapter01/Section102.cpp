@@ -27,7 +27,7 @@ Section102::Section102(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).say(NARRATION, "我编的话漏洞越来越多。");
   kit.page().frame(3).say(ME, "……对不起。其实我们还没有分手。");
   kit.page().frame(3).say(NARRATION, "话一出口，我就知道一切都完了。");
-  kit.page().frame(3).say(NARRATION, "房间里安静得可怕。");
+  kit.page().frame(3).say(NARRATION, "屋子里安静得可怕。");
   kit.page().frame(3).say(ME, "我本来是打算好好跟她分手的……");
   kit.page().frame(4).say(IMA, "也就是说，你同时在和两个人交往？");
   kit.page().frame(5).say(IMA, "我跟你说过吧？我最讨厌脚踏两条船的人。");
