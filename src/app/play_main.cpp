@@ -16,8 +16,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: veltrana-play [--save-dir DIR] [--seed N] [--app-server HOST:PORT] [--push-server HOST:PORT] [--ios]\n"
-    "                     [--library FILE|DIR --root SYMBOL] SCRIPT...   (- reads standard input)\n";
+    "usage: veltrana-play [--save-dir DIR] [--save-from DIR] [--seed N] [--app-server HOST:PORT]\n"
+    "                     [--push-server HOST:PORT] [--ios] [--library FILE|DIR --root SYMBOL] SCRIPT...   (- reads standard input)\n";
 
 bool readScript(const std::string& name, std::string& text) {
   std::stringstream buffer;
@@ -43,6 +43,8 @@ bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vecto
     std::string seed;
     if (a == "--save-dir") {
       if (!value(options.saveDir)) return false;
+    } else if (a == "--save-from") {
+      if (!value(options.saveFrom)) return false;
     } else if (a == "--seed") {
       if (!value(seed) || seed.find_first_not_of("0123456789") != std::string::npos || seed.empty()) return false;
       options.seed = std::stoull(seed);

@@ -16,6 +16,7 @@ namespace frontend {
 
 struct PlayOptions {
   std::string saveDir;  // empty: a new temporary folder, removed at the end
+  std::string saveFrom;  // a saved game whose files are copied into the save folder before the first start
   std::uint64_t seed = 1;
   std::string appServer;
   std::string pushServer;

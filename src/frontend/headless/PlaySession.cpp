@@ -22,6 +22,26 @@ bool loadLibrary(rt::Library& library, const std::string& from, std::string& err
   return ok;
 }
 
+// Only the regular files: a saved game is one JSON file per save object.
+bool copySavedGame(const std::string& from, const std::string& to, std::string& error) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(from, ec);
+  if (ec) {
+    error = "cannot read the saved game " + from + ": " + ec.message();
+    return false;
+  }
+  for (const auto& entry : it) {
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    std::filesystem::copy_file(entry.path(), std::filesystem::path(to) / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+      error = "cannot copy " + entry.path().string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 PlaySession::~PlaySession() {
@@ -32,8 +52,9 @@ PlaySession::~PlaySession() {
   }
 }
 
-bool PlaySession::start(std::string& error) {
-  stop();
+// Once per session: a restart finds the folder as the last run left it.
+bool PlaySession::prepareSaveDir(std::string& error) {
+  if (saveDirReady_) return true;
   if (options_.saveDir.empty()) {
     tempDir_ = makeTempDir();
     if (tempDir_.empty()) {
@@ -42,6 +63,14 @@ bool PlaySession::start(std::string& error) {
     }
     options_.saveDir = tempDir_;
   }
+  if (!options_.saveFrom.empty() && !copySavedGame(options_.saveFrom, options_.saveDir, error)) return false;
+  saveDirReady_ = true;
+  return true;
+}
+
+bool PlaySession::start(std::string& error) {
+  stop();
+  if (!prepareSaveDir(error)) return false;
   rt::RuntimeConfig config;
   config.saveDir = options_.saveDir;
   config.seed = options_.seed;

@@ -40,9 +40,11 @@ class PlaySession {
 
  private:
   double frameMs() const;
+  bool prepareSaveDir(std::string& error);
 
   PlayOptions options_;
   std::string tempDir_;
+  bool saveDirReady_ = false;
   rt::VirtualClock* clock_ = nullptr;
   std::unique_ptr<rt::Runtime> runtime_;
   std::unique_ptr<GameProbe> probe_;
