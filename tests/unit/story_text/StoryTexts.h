@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../story0/Story0Test.h"
-#include "RecordingScreen.h"
+#include "support/RecordingScreen.h"
 #include "core/Bg.h"
 #include "core/ItemManager.h"
 #include "phone/LimePro.h"
