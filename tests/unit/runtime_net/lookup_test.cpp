@@ -13,6 +13,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/net/Http.h"
+#include "runtime/net/IOErrorEvent.h"
 #include "runtime/net/URLLoader.h"
 
 namespace {
@@ -114,9 +115,21 @@ TEST(NameLookup, CancellingNeverWaitsForALookupThatNeverAnswers) {
     loader.reset();  // a view or loader that dies cancels the same way
     EXPECT_FALSE(answered);
 
+    bool failed = false;
+    loader = make<URLLoader>(http);
+    loader->addEventListener(IOErrorEvent::IO_ERROR, [&](Event&) { failed = true; });
+    http.setTimeout(50);  // the timeout ends the lookup's transfer from inside a poll
+    loader->load(address);
+    ASSERT_TRUE(lookupsBegun(http, 3));
+    for (int i = 0; i < 1000 && !failed; ++i) {
+      http.poll();
+      std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_TRUE(failed);
+
     outliving = make<URLLoader>(http);
     outliving->load(address);
-    ASSERT_TRUE(lookupsBegun(http, 3));
+    ASSERT_TRUE(lookupsBegun(http, 4));
   }  // the Http ends with the lookup still under way, as the game does when it quits
   EXPECT_FALSE(waitedOnCancel) << "the cancel waited for the name lookup";
   EXPECT_FALSE(lookups.released()) << "a cancel or the end of the Http waited for the name lookup";
