@@ -14,7 +14,7 @@ class URLLoader;
 
 // Pages fetched over HTTP through the runtime's Http and read, not rendered: a page is its address, its
 // <title> and its links, which the front ends show as a panel. Any answer of the server is a loaded page
-// (an error page too, with its own title); no answer is a failed load. "httpad://" addresses are fetched as
+// (an error page too, with its own title); no answer, or one beyond the bounds of Http, is a failed load. "httpad://" addresses are fetched as
 // "http://" ones and keep their own address in the reports. Redirects are followed by the transport.
 class HttpWebViewBackend : public WebViewBackend {
  public:
