@@ -144,7 +144,7 @@ rt::DisplayObject* PlaySession::resolve(std::string_view path, std::string& erro
     std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     // An empty name would find whichever child has no name.
     if (part.empty()) {
-      error = "no name after " + (walked.empty() ? "the start" : walked) + " in " + std::string(path);
+      error = "empty name in \"" + std::string(path) + "\"";
       return nullptr;
     }
     if (!at) {
