@@ -57,7 +57,8 @@ std::optional<nlohmann::json> boundedJson(std::string_view text) {
   return data;
 }
 
-// A stored object: a regular file of a sane size holding a JSON object. nullopt with `problem` empty when there is none.
+// A stored object: a regular file of a sane size holding a JSON object. nullopt with `problem` empty when there
+// is none.
 std::optional<nlohmann::json> readStored(const std::filesystem::path& file, std::string& problem) {
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);

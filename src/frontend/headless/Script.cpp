@@ -23,8 +23,6 @@ struct Range {
 };
 
 constexpr Range kConditionNumber{-1e15, 1e15, false};
-constexpr Range kFrames{0, 1'000'000, true};
-constexpr Range kWithin{1, 1'000'000, true};
 
 // Plain decimals only: digits, with an optional minus and fraction. strtod would also take an exponent, hex,
 // inf or nan, and stoi stops at the first letter, so `1e3` or `0x10` would quietly mean something else.
@@ -104,6 +102,8 @@ const std::map<std::string, Shape, std::less<>>& conditionShapes() {
   return shapes;
 }
 
+bool isSceneName(const std::string& w) { return w == "title" || w == "game" || w == "replay" || w == "none"; }
+
 bool isPattern(const std::vector<std::string>& words) { return words.size() >= 2 && words[words.size() - 2] == "~"; }
 
 // An empty part is in every text, so a check with one could never fail.
@@ -142,8 +142,7 @@ bool shapeArgs(Shape shape, std::vector<std::string> words, Condition& c, std::s
   const std::string& k = c.kind;
   switch (shape) {
     case Shape::Scene:
-      if (words.size() != 1 || (words[0] != "title" && words[0] != "game" && words[0] != "replay" && words[0] != "none"))
-        return error = "scene takes title, game, replay or none", false;
+      if (words.size() != 1 || !isSceneName(words[0])) return error = "scene takes title, game, replay or none", false;
       c.value = words[0];
       return true;
     case Shape::Word:
@@ -257,11 +256,23 @@ struct NumberRule {
   const char* lead = "";
 };
 
-constexpr NumberRule kWholeFrames{"a whole number", kFrames};
+constexpr NumberRule kFrames{"a whole number", {0, 1'000'000, true}};
+constexpr NumberRule kWithin{"a whole number of frames above 0", {1, 1'000'000, true}};
 constexpr NumberRule kSeconds{"a number", {0, 10'000, false}};
 constexpr NumberRule kClock{"+MS", {0, 30.0 * 24 * 3600 * 1000, false}, "+"};
 constexpr NumberRule kChoice{"a whole number", {1, 99, true}};
 constexpr NumberRule kPoint{"X Y", {-10'000, 10'000, false}};
+
+bool readArg(const std::string& what, const std::string& arg, const NumberRule& rule, double& value,
+             std::string& error) {
+  const std::string_view word = arg;
+  const std::string_view lead = rule.lead;
+  const Reading reading =
+      word.starts_with(lead) ? readNumber(word.substr(lead.size()), rule.range, value) : Reading::Malformed;
+  if (reading == Reading::Malformed) error = what + " takes " + rule.takes;
+  if (reading == Reading::OutOfRange) error = outOfRange(what, arg, rule.range);
+  return reading == Reading::Number;
+}
 
 struct CommandShape {
   int minArgs;
@@ -272,12 +283,24 @@ struct CommandShape {
 
 const std::map<std::string, CommandShape, std::less<>>& commandShapes() {
   static const std::map<std::string, CommandShape, std::less<>> shapes = {
-      {"start", {0, 0, false}},      {"restart", {0, 0, false}},    {"frames", {1, 1, false, &kWholeFrames}},
-      {"seconds", {1, 1, false, &kSeconds}}, {"clock", {1, 1, false, &kClock}}, {"background", {0, 0, false}},
-      {"foreground", {0, 0, false}}, {"tap", {1, 1, false}},        {"tap-at", {2, 2, false, &kPoint}},
-      {"down", {1, 2, false, &kPoint}}, {"move", {2, 2, false, &kPoint}}, {"up", {0, 0, false}},
-      {"next", {0, 0, false}},       {"choose", {1, 1, false, &kChoice}}, {"screenshot", {1, 1, false}},
-      {"dump", {0, 1, false}},       {"expect", {0, 0, true}},      {"until", {0, 0, true}},
+      {"start", {0, 0, false}},
+      {"restart", {0, 0, false}},
+      {"frames", {1, 1, false, &kFrames}},
+      {"seconds", {1, 1, false, &kSeconds}},
+      {"clock", {1, 1, false, &kClock}},
+      {"background", {0, 0, false}},
+      {"foreground", {0, 0, false}},
+      {"tap", {1, 1, false}},
+      {"tap-at", {2, 2, false, &kPoint}},
+      {"down", {1, 2, false, &kPoint}},
+      {"move", {2, 2, false, &kPoint}},
+      {"up", {0, 0, false}},
+      {"next", {0, 0, false}},
+      {"choose", {1, 1, false, &kChoice}},
+      {"screenshot", {1, 1, false}},
+      {"dump", {0, 1, false}},
+      {"expect", {0, 0, true}},
+      {"until", {0, 0, true}},
       {"advance-until", {0, 0, true}},
   };
   return shapes;
@@ -285,16 +308,8 @@ const std::map<std::string, CommandShape, std::less<>>& commandShapes() {
 
 bool readNumbers(Command& c, const NumberRule& rule, std::string& error) {
   if (c.name == "down" && c.args.size() == 1) return true;  // down PATH
-  for (const auto& arg : c.args) {
-    std::string_view word = arg;
-    const std::string_view lead = rule.lead;
-    double value = 0;
-    const Reading reading =
-        word.starts_with(lead) ? readNumber(word.substr(lead.size()), rule.range, value) : Reading::Malformed;
-    if (reading == Reading::Malformed) return error = c.name + " takes " + rule.takes, false;
-    if (reading == Reading::OutOfRange) return error = outOfRange(c.name, arg, rule.range), false;
-    c.numbers.push_back(value);
-  }
+  for (const auto& arg : c.args)
+    if (!readArg(c.name, arg, rule, c.numbers.emplace_back(), error)) return false;
   return true;
 }
 
@@ -308,9 +323,7 @@ bool checkArgs(Command& c, const CommandShape& shape, std::string& error) {
 bool readWithin(std::vector<std::string>& words, Command& c, std::string& error) {
   if (c.name == "expect" || words.size() < 2 || words[words.size() - 2] != "within") return true;
   double frames = 0;
-  const Reading reading = readNumber(words.back(), kWithin, frames);
-  if (reading == Reading::Malformed) return error = "within takes a whole number of frames above 0", false;
-  if (reading == Reading::OutOfRange) return error = outOfRange("within", words.back(), kWithin), false;
+  if (!readArg("within", words.back(), kWithin, frames, error)) return false;
   c.within = static_cast<int>(frames);
   words.resize(words.size() - 2);
   return true;

@@ -99,7 +99,8 @@ TEST(ScriptTest, MalformedLinesAreRejectedWithFileAndLine) {
       {"expect not scene", "t.play:2: scene takes title, game, replay or none"},
       {"expect board ~ \"\"", "t.play:2: board takes a part that is not empty"},
       {"expect saved sequenceArray ~ \"\"", "t.play:2: saved takes a part that is not empty"},
-      {"expect saved ../veltrana key 1", "t.play:2: saved takes a save object name (A-Z, a-z, 0-9, _), not ../veltrana"},
+      {"expect saved ../veltrana key 1",
+       "t.play:2: saved takes a save object name (A-Z, a-z, 0-9, _), not ../veltrana"},
       {"expect saved ~ \"0\"", "t.play:2: saved takes [NAME] KEY VALUE"},
       {"expect board ~ \"a\\tb\"", "t.play:2: unknown escape \\t (only \\n, \\\" and \\\\)"},
       {"expect board ~ \"end\\\"", "t.play:2: unclosed quote"},
@@ -252,7 +253,8 @@ TEST(PlayerTest, SavedChecksReadStoredObjectsAndNameWhatIsNotOne) {
   };
   for (const auto& c : cases) {
     Result r = play(std::string("start\nexpect ") + c.check + "\n", dir.string());
-    EXPECT_EQ(r.out, c.actual ? std::string("t.play:2: failed: expect ") + c.check + " (actual: " + c.actual + ")\n" : "");
+    const std::string failure = c.actual ? std::string(" (actual: ") + c.actual + ")" : "";
+    EXPECT_EQ(r.out, c.actual ? std::string("t.play:2: failed: expect ") + c.check + failure + "\n" : "") << c.check;
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
