@@ -42,6 +42,7 @@ class RecordingScreen : public PlayScreen {
   }
   void openSerifBoard(const std::string& name, const std::string& text) override { note("openSerifBoard", name, text); }
   bool isSerifBoardActive() const override { return false; }
+  void closeSerifBoard() override { note("closeSerifBoard"); }
   void openSentakushiPop(const SentakuTexts& texts) override { note("openSentakushiPop", texts[0]); }
   void startSleep(double s) override { note("startSleep", s); }
   void startZoomUp(int x, int y, double s, double scale) override { note("startZoomUp", x, y, s, scale); }
