@@ -18,7 +18,7 @@ Section200::Section200(Main* main, PlayScreen* gameScene, int startNo)
     : StoryNovel(200, main, gameScene, 2, startNo) {
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(2);
-  kit.page().say(NARRATION, "第二天早上。睁开眼的那一刻，我就下定了决心。");
+  kit.page().say(NARRATION, "第二天早上，我一睁开眼就下定了决心。");
   kit.page().say(NARRATION, "今天，一定要和瑟兰娜分手。");
   kit.page().say(NARRATION, "不能再拖下去了。当面见她，把话好好说清楚。");
   kit.page().say(NARRATION, "我拿起手机，正想给她发消息——");
