@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -7,6 +9,8 @@
 
 #include "core/Bg.h"
 #include "core/Mono.h"
+#include "core/Section.h"
+#include "runtime/library/Library.h"
 #include "runtime/library/SymbolDef.h"
 
 namespace veltrana::testing {
@@ -15,6 +19,16 @@ namespace veltrana::testing {
 inline bool captionedFrame(const rt::SymbolDef& def, int frameNo) {
   return std::any_of(def.art.begin(), def.art.end(),
                      [&](const rt::ArtRange& a) { return a.frames.contains(frameNo) && !a.item.caption.empty(); });
+}
+
+// A novel section's clip holds exactly the frames its pages show, each with a captioned picture.
+inline void expectNovelFramesCaptioned(const rt::Library& library, const Section& section) {
+  const rt::SymbolDef* def = library.find("Section" + std::to_string(section.sctNo));
+  ASSERT_NE(def, nullptr) << section.sctNo;
+  int highest = 0;
+  for (const Page& p : section.pageVector) highest = std::max(highest, p.frameNo);
+  EXPECT_EQ(def->frames, highest) << section.sctNo << ": one picture for each frame the pages show";
+  for (int f = 1; f <= highest; ++f) EXPECT_TRUE(captionedFrame(*def, f)) << section.sctNo << " frame " << f;
 }
 
 // Where a room's objects may lie: clear of the side arrows, the info bar, the dialogue board and the item

@@ -16,13 +16,7 @@ using Library = Story0Test;
 TEST_F(Library, EveryNovelFrameIsDrawnAndCaptioned) {
   for (int n = 200; n <= 218; ++n) {
     auto section = read(n);
-    if (section->isNazoSection()) continue;
-    const rt::SymbolDef* def = runtime->library().find("Section" + std::to_string(n));
-    ASSERT_NE(def, nullptr) << n;
-    int highest = 0;
-    for (const Page& p : section->pageVector) highest = std::max(highest, p.frameNo);
-    EXPECT_EQ(def->frames, highest) << n << ": one picture for each frame the pages show";
-    for (int f = 1; f <= highest; ++f) EXPECT_TRUE(captionedFrame(*def, f)) << n << " frame " << f;
+    if (!section->isNazoSection()) expectNovelFramesCaptioned(runtime->library(), *section);
   }
 }
 

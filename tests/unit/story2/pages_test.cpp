@@ -10,6 +10,7 @@
 #include "core/SoundEffect.h"
 #include "phone/LimePro.h"
 #include "Board.h"
+#include "support/StoryPages.h"
 #include "story/chapter2/ZerlFacts.h"
 
 namespace veltrana::testing {
@@ -17,88 +18,61 @@ namespace {
 
 using Pages = Story0Test;
 
-// One novel section as its script reads: the frame of each page, its speaker ('-' no text, N narration, M me,
-// Z the former girlfriend, C the current one, U someone not yet seen), and every page that does more.
-struct Script {
-  int sctNo;
-  std::vector<std::pair<int, int>> frames;  // {frame, pages}
-  std::string speakers;
-  std::map<int, std::string> extras;  // page: "sleep0.5 se:HitSound@100 bgm0 shake10/0.3 fade lime101 open marks01"
-};
-
 constexpr int I = LimePro::TALK_INDEX_IMA;
 
-const std::vector<Script> kScripts = {
-    {200, {{1, 14}}, "-NNNN----NN-N-",
+const std::vector<PageScript> kScripts = {
+    {200, framesOf({{1, 14}}), "-NNNN----NN-N-",
      {{0, "sleep0.5 bgm2"}, {5, "se:LimeSound2@100"}, {6, "open marks10"}, {7, "bubble0"}, {8, "bubble0"},
       {9, "talk0"}, {10, "talk0"}, {11, "mine0"}, {12, "close"}, {13, "fade"}}},
-    {201, {{1, 3}, {2, 1}, {3, 1}, {4, 2}, {5, 3}}, "-ZNNZMZNNM",
+    {201, framesOf({{1, 3}, {2, 1}, {3, 1}, {4, 2}, {5, 3}}), "-ZNNZMZNNM",
      {{0, "sleep0.5 bgm7"}, {3, "lime" + std::to_string(I + 1)}}},
-    {202, {{1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 2}, {6, 1}, {7, 3}}, "-MZZMZZZNZNN", {{0, "sleep0.5 bgm7"}}},
-    {203, {{1, 8}, {2, 11}, {3, 3}, {4, 2}, {5, 1}, {6, 1}, {7, 1}, {8, 3}, {9, 7}, {10, 1}, {11, 4}, {12, 1}, {13, 1}},
+    {202, framesOf({{1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 2}, {6, 1}, {7, 3}}), "-MZZMZZZNZNN", {{0, "sleep0.5 bgm7"}}},
+    {203, framesOf({{1, 8}, {2, 11}, {3, 3}, {4, 2}, {5, 1}, {6, 1}, {7, 1}, {8, 3}, {9, 7}, {10, 1}, {11, 4}, {12, 1}, {13, 1}}),
      "-MZMNZZMNNZZMN-NNNZ-NZMZZZMZZ-NNNZNNM-N---ZZ",
      {{0, "sleep0.5 bgm7"}, {14, "se:LimeSound2@100 bgm0"}, {16, "open marks01"}, {17, "marks01"}, {18, "marks01"},
       {19, "sleep0.3 close"}, {20, "se:ShockSound@100 shake5/0.2"}, {21, "bgm11"}, {29, "fade"},
       {30, "se:GirigiriSound@200"}, {32, "se:CrashSound@100"}, {37, "fade"},
       {38, "se:HitSound@100 bgm0 shake10/0.3"}, {39, "fade"}, {41, "fade"}}},
-    {204,
-     {{1, 3}, {2, 1}, {3, 2}, {4, 3}, {5, 1}, {6, 2}, {7, 1}, {8, 1}, {9, 3}, {10, 2}, {11, 1}, {12, 1}, {13, 1},
-      {14, 1}, {15, 3}, {16, 4}, {17, 3}},
+    {204, framesOf({{1, 3}, {2, 1}, {3, 2}, {4, 3}, {5, 1}, {6, 2}, {7, 1}, {8, 1}, {9, 3}, {10, 2}, {11, 1}, {12, 1}, {13, 1},
+      {14, 1}, {15, 3}, {16, 4}, {17, 3}}),
      "-MMZNNNZNNZNNZZZZNNMZNMZZZNMNN-ZZ",
      {{0, "sleep0.5 bgm0"}, {4, "bgm8"}, {6, "se:NuiHitSound@200"}, {9, "se:GirigiriSound@100"},
       {11, "se:BuchiSound@200"}, {23, "se:LaughSound@150"}, {24, "bgm11"}, {26, "se:DoorKnobSound@150"},
       {29, "shake1/1.5"}, {30, "sleep5 se:HitSound@100 bgm0 shake10/0.3"}, {31, "sleep5"}}},
-    {205,
-     {{1, 4}, {2, 3}, {3, 3}, {4, 1}, {5, 2}, {6, 3}, {7, 1}, {8, 7}, {9, 4}, {10, 4}, {11, 1}, {12, 2}, {13, 6}},
+    {205, framesOf({{1, 4}, {2, 3}, {3, 3}, {4, 1}, {5, 2}, {6, 3}, {7, 1}, {8, 7}, {9, 4}, {10, 4}, {11, 1}, {12, 2}, {13, 6}}),
      "-MZZNMNMZMZZMZZN-NZZMZNNZNZMZNZNZ----NNNN",
      {{0, "sleep0.5 bgm7"}, {4, "lime" + std::to_string(I + 2)}, {13, "bgm0"}, {16, "fade"},
       {17, "se:HugSound@250"}, {19, "bgm12"}, {25, "lime" + std::to_string(I + 3)}, {30, "bgm0"},
       {34, "se:DoorOpenSound@100 fade"}, {35, "se:DoorCloseSound@100"}, {36, "lime" + std::to_string(I + 4)}}},
-    {207, {{1, 4}, {2, 2}, {3, 3}}, "-M--ZMZM-",
+    {207, framesOf({{1, 4}, {2, 2}, {3, 3}}), "-M--ZMZM-",
      {{0, "sleep0.5 bgm7 lime" + std::to_string(I + 5)}, {1, "se:DoorKnockSound@100"},
       {2, "sleep2 se:DashSound@100"}, {3, "fade"}, {4, "se:DoorOpenSound@100"}, {8, "bgm0 fade"}}},
-    {208, {{1, 4}}, "-ZZN", {{0, "sleep0.5 bgm10"}}},
-    {209,
-     {{1, 2}, {2, 2}, {3, 3}, {4, 3}, {5, 1}, {6, 2}, {7, 2}, {8, 1}, {9, 1}, {10, 7}, {11, 2}, {10, 2}, {12, 7},
-      {13, 4}, {14, 5}},
+    {208, framesOf({{1, 4}}), "-ZZN", {{0, "sleep0.5 bgm10"}}},
+    {209, framesOf({{1, 2}, {2, 2}, {3, 3}, {4, 3}, {5, 1}, {6, 2}, {7, 2}, {8, 1}, {9, 1}, {10, 7}, {11, 2}, {10, 2}, {12, 7},
+      {13, 4}, {14, 5}}),
      "-MZNZZNZN-MZZMNMZM-ZZMZZZNZZNMZZNNM-NN-ZZNZN",
      {{0, "sleep0.5 bgm10"}, {9, "fade"}, {17, "bgm0"}, {24, "bgm11 shake4/1"},
       {35, "sleep0.5 se:HitSound@100 bgm0 shake10/0.3"}, {37, "se:StandSound@100"}, {38, "fade"}, {39, "bgm1"}}},
-    {210, {{1, 4}, {2, 1}, {3, 3}, {4, 4}}, "-NNMZZNNZMN-", {{0, "sleep0.5 bgm10"}, {11, "fade"}}},
-    {211, {{1, 2}, {2, 2}, {3, 3}, {4, 2}, {5, 1}}, "-NZMZZMZNZ", {{0, "sleep0.5 bgm10"}}},
-    {212, {{1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 5}, {6, 1}, {7, 3}}, "-ZMZMNMZZZMZM-N-Z",
+    {210, framesOf({{1, 4}, {2, 1}, {3, 3}, {4, 4}}), "-NNMZZNNZMN-", {{0, "sleep0.5 bgm10"}, {11, "fade"}}},
+    {211, framesOf({{1, 2}, {2, 2}, {3, 3}, {4, 2}, {5, 1}}), "-NZMZZMZNZ", {{0, "sleep0.5 bgm10"}}},
+    {212, framesOf({{1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 5}, {6, 1}, {7, 3}}), "-ZMZMNMZZZMZM-N-Z",
      {{0, "sleep0.5 bgm10"}, {13, "se:HitSound@100 bgm0 shake10/0.3 fade"}, {14, "se:StandSound@100"}}},
-    {213, {{1, 2}, {2, 2}, {3, 3}, {4, 1}, {5, 1}, {1, 1}, {6, 5}, {7, 2}, {8, 1}}, "-NMZZMNZN--NNNNZMN",
+    {213, framesOf({{1, 2}, {2, 2}, {3, 3}, {4, 1}, {5, 1}, {1, 1}, {6, 5}, {7, 2}, {8, 1}}), "-NMZZMNZN--NNNNZMN",
      {{0, "sleep0.5 bgm10"}, {9, "fade"}, {10, "bgm0"}, {12, "bgm4"}}},
-    {214, {{1, 2}}, "-N", {{0, "sleep0.5 bgm4"}}},
-    {215,
-     {{1, 2}, {2, 3}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {7, 4}, {8, 1}, {9, 2}, {10, 2}, {11, 1}, {12, 3}, {13, 2},
-      {14, 2}, {16, 2}, {15, 5}, {14, 1}, {17, 1}, {18, 2}, {19, 1}},
+    {214, framesOf({{1, 2}}), "-N", {{0, "sleep0.5 bgm4"}}},
+    {215, framesOf({{1, 2}, {2, 3}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {7, 4}, {8, 1}, {9, 2}, {10, 2}, {11, 1}, {12, 3}, {13, 2},
+      {14, 2}, {16, 2}, {15, 5}, {14, 1}, {17, 1}, {18, 2}, {19, 1}}),
      "-NNZMZNNNUCMCNZCNCCNMMNZZZMZZNMZZNM-M-N",
      {{0, "sleep0.5 bgm4"}, {9, "bgm0"}, {25, "bgm11"}, {35, "sleep0.5 se:HitSound@100 bgm0 shake10/0.3"},
       {36, "se:StandSound@100"}, {37, "fade"}}},
-    {216, {{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 2}, {6, 2}, {7, 1}, {8, 2}, {9, 2}, {10, 1}, {11, 2}, {12, 2}, {13, 3}},
+    {216, framesOf({{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 2}, {6, 2}, {7, 1}, {8, 2}, {9, 2}, {10, 1}, {11, 2}, {12, 2}, {13, 3}}),
      "-NZNNZNNZC-NNNZZMZMZZN",
      {{0, "sleep0.5 bgm4"}, {1, "se:ClothSound@250"}, {7, "se:HugSound@200"}, {10, "bgm0"}, {15, "bgm12"}}},
-    {217, {{1, 2}, {2, 2}, {3, 1}}, "-Z--N",
+    {217, framesOf({{1, 2}, {2, 2}, {3, 1}}), "-Z--N",
      {{0, "sleep0.5 bgm12"}, {2, "se:HitSound@100 shake10/0.3"}, {3, "fade"}}},
-    {218, {{1, 2}, {2, 2}, {3, 4}, {4, 2}, {5, 1}, {6, 1}, {7, 8}, {8, 3}}, "-MZZZNNNNMZ--ZZMNNN-NN-",
+    {218, framesOf({{1, 2}, {2, 2}, {3, 4}, {4, 2}, {5, 1}, {6, 1}, {7, 8}, {8, 3}}), "-MZZZNNNNMZ--ZZMNNN-NN-",
      {{0, "sleep0.5 bgm12"}, {11, "fade"}, {19, "fade"}}},
 };
-
-std::vector<int> framesOf(const std::vector<std::pair<int, int>>& runs) {
-  std::vector<int> out;
-  for (auto [frame, n] : runs) out.insert(out.end(), static_cast<std::size_t>(n), frame);
-  return out;
-}
-
-char speakerCode(const Page& p) {
-  if (p.serifText.empty()) return '-';
-  static const std::map<std::string, char> codes = {
-      {"", 'N'}, {"我", 'M'}, {"瑟兰娜", 'Z'}, {"现女友", 'C'}, {"？？？", 'U'}};
-  auto it = codes.find(p.serifCharaName);
-  return it == codes.end() ? '?' : it->second;
-}
 
 std::string level(const rt::SoundTransform* vol) {
   const std::map<const rt::SoundTransform*, std::string> kLevels = {{&Main::soundTransform100, "@100"},
@@ -136,26 +110,7 @@ std::string extras(const Page& p) {
   return s.empty() ? s : s.substr(1);
 }
 
-TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) {
-  for (const Script& script : kScripts) {
-    SCOPED_TRACE("Section" + std::to_string(script.sctNo));
-    auto section = read(script.sctNo);
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->typeNo, Section::TYPE_NOVEL);
-    const std::vector<int> expectedFrames = framesOf(script.frames);
-    ASSERT_EQ(section->pageCount(), static_cast<int>(expectedFrames.size()));
-    std::vector<int> frames;
-    std::string speakers;
-    for (const Page& p : section->pageVector) {
-      frames.push_back(p.frameNo);
-      speakers += speakerCode(p);
-      auto it = script.extras.find(p.pageNo);
-      EXPECT_EQ(extras(p), it == script.extras.end() ? "" : it->second) << "page " << p.pageNo;
-    }
-    EXPECT_EQ(frames, expectedFrames);
-    EXPECT_EQ(speakers, script.speakers);
-  }
-}
+TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &extras); }
 
 // 200 chats on the phone with narration under it; the bubbles are short enough to show whole.
 TEST_F(Pages, TheChatOf200IsHersHersHis) {
@@ -208,18 +163,7 @@ TEST_F(Pages, ChoicesAnswerOnlyOnTheirLastPage) {
       {210, {-1, -1, -1, -1, -1}},   {211, {212, 212, 212, 212, 213}}, {212, {-1, -1, -1, -1, -1}},
       {213, {215, 214, 215, 215, 215}}, {214, {215, 215, 215, 215, 215}}, {215, {-1, -1, -1, -1, -1}},
       {216, {217, 217, 217, 218, 217}}, {217, {-1, -1, -1, -1, -1}}, {218, {-1, -1, -1, -1, -1}}};
-  for (const auto& [n, byPick] : kByPick) {
-    auto section = read(n);
-    const int last = section->pageCount() - 1;
-    for (int page = 0; page <= last; ++page) {
-      section->nowPageNo = page;
-      for (int pick = -1; pick <= 3; ++pick) {
-        section->sentakuNo = pick;
-        const int expected = page == last ? byPick[static_cast<std::size_t>(pick + 1)] : -1;
-        EXPECT_EQ(section->getNextSectionNo(), expected) << n << " page " << page << " pick " << pick;
-      }
-    }
-  }
+  expectAnswersByPick(kByPick);
 }
 
 TEST_F(Pages, CoveringHisFaceFindsTheRabbitHeadInAnySlot) {

@@ -23,17 +23,7 @@ class HerRoom : public Story0Test {
     EXPECT_NE(r, nullptr);
     return *r;
   }
-  std::string board() { return scene->serif_board->_isActive() ? scene->serif_board->serifText : ""; }
-  // A tap on an area and the line it opened, then the board paged through without asking to leave.
-  std::string lineOf(int index) {
-    touch(*room().getTap(index));
-    const std::string line = board();
-    while (scene->serif_board->_isActive()) {
-      scene->serif_board->toNext();
-      frame();
-    }
-    return line;
-  }
+  std::string lineOf(int index) { return lineAfter(*room().getTap(index)); }
   int propFrame(int bgNo, const char* name) {
     auto* prop = room().getBg(bgNo)->getChild<rt::MovieClip>(name);
     return prop ? prop->currentFrame() : -1;
