@@ -16,7 +16,7 @@ Section205::Section205(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(ME, "你为什么不收拾房间呢？");
   kit.page().say(ZERL, "嗯——因为麻烦嘛。");
   kit.page().say(ZERL, "而且东西放在看得见的地方，才安心呀。");
-  kit.page().frame(2).lime(LimePro::TALK_INDEX_IMA + 2).say(NARRATION, "手机又震了。女朋友好像又发来了LIME。");
+  kit.page().frame(2).lime(LimePro::TALK_INDEX_IMA + 2).say(NARRATION, "手机又震了。好像又是女朋友发来的LIME。");
   kit.page().frame(2).say(ME, "说起来，我们最近都没怎么好好聊过吧。");
   kit.page().frame(2).say(NARRATION, "就这样，慢慢把话题往分手上引。");
   kit.page().frame(3).say(ME, "我觉得我们之间，好像有点……");
