@@ -98,7 +98,7 @@ void Section206::_tap1() {
   openPopUp(10);
 }
 
-void Section206::_tap10() { say(zerl::albumDate() + "\n生日快乐，瑟兰娜♪"); }
+void Section206::_tap10() { say(zerl::albumDate() + "\n生日快乐，瑟兰娜！"); }
 
 // Opening a popup closes the board, so the bag's line comes after it.
 void Section206::_tap201() {
