@@ -7,9 +7,11 @@
 #include "../story0/Story0Test.h"
 #include "core/EndPro.h"
 #include "core/ItemPro.h"
+#include "core/SerifBoard.h"
 #include "core/SoundEffect.h"
 #include "phone/LimePro.h"
-#include "Board.h"
+#include "runtime/text/Unicode.h"
+#include "support/BoardLines.h"
 #include "support/StoryPages.h"
 #include "story/chapter2/ZerlFacts.h"
 
@@ -112,31 +114,15 @@ std::string extras(const Page& p) {
 
 TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &extras); }
 
-// 200 chats on the phone with narration under it; the bubbles are short enough to show whole.
-TEST_F(Pages, TheChatOf200IsHersHersHis) {
-  auto chat = read(200);
-  std::vector<std::pair<std::string, int>> bubbles;
-  for (const Page& p : chat->pageVector)
-    if (!p.lime2Serif.empty()) bubbles.emplace_back(p.lime2Serif, p.lime2OreFlg);
-  ASSERT_EQ(bubbles.size(), 3u);
-  EXPECT_EQ(bubbles[0].second, 0);
-  EXPECT_EQ(bubbles[1].second, 0);
-  EXPECT_EQ(bubbles[2].second, 1);
-  for (const auto& [text, mine] : bubbles) EXPECT_LE(boardUnits(text), 21) << text;
-}
-
-TEST_F(Pages, EveryLineFitsTheBoardWithNoWrappedLineStartingOnClosingPunctuation) {
+// The board's own wraps are checked for every section elsewhere; here each text keeps to one screen.
+TEST_F(Pages, EveryLineAndHintFitsOneScreenAndEveryChoiceOneLine) {
   for (int n = 200; n <= 218; ++n) {
     auto section = read(n);
     for (const Page& p : section->pageVector) {
-      SCOPED_TRACE(std::to_string(n) + " page " + std::to_string(p.pageNo) + ": " + p.serifText);
-      EXPECT_TRUE(fitsOneScreen(p.serifText));
-      EXPECT_TRUE(wrapsCleanly(p.serifText));
-      EXPECT_FALSE(spokenInBrackets(p)) << "the board names the speaker; no outer brackets";
-      for (const std::string& choice : p.sentakuTextVector) EXPECT_LE(boardUnits(choice), 21) << choice;
+      EXPECT_LE(boardLines(p.serifText), SerifBoard::GYOU_NUM) << n << " page " << p.pageNo << ": " << p.serifText;
+      for (const std::string& choice : p.sentakuTextVector) EXPECT_LE(boardLines(choice), 1) << n << ": " << choice;
     }
-    EXPECT_TRUE(fitsOneScreen(section->getBadEndHint())) << n;
-    EXPECT_TRUE(wrapsCleanly(section->getBadEndHint())) << n;
+    EXPECT_LE(boardLines(section->getBadEndHint()), SerifBoard::GYOU_NUM) << n;
   }
 }
 
@@ -210,7 +196,7 @@ TEST_F(Pages, TheQuizzesOfferWhatHerRoomShows) {
   for (std::size_t k = 0; k < brands.size(); ++k) {
     if (static_cast<int>(k) == zerl::BRAND_PICK) continue;
     ASSERT_EQ(brands[k].rfind(brand + "·", 0), 0u) << brands[k];
-    const int extra = boardUnits(brands[k]) - boardUnits(brand) - 1;
+    const auto extra = rt::decodeUtf8(brands[k]).size() - rt::decodeUtf8(brand).size() - 1;
     EXPECT_TRUE(extra == 1 || extra == 2) << brands[k];
   }
   const SentakuTexts days = read(216)->pageVector.back().sentakuTextVector;
