@@ -29,7 +29,7 @@ Section200::Section200(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().phoneTalk(ZERL_CHAT).say(NARRATION, "一大早就对我发号施令。她还是老样子。");
   kit.page().phoneTalk(ZERL_CHAT).say(NARRATION, "不过这样也好，省得我再找理由约她出来。");
   kit.page().phoneMsg(ZERL_CHAT, "正好我也有话要跟你说。现在就过去。", true);
-  kit.page().phoneClose().say(NARRATION, "回完消息，我走出了房间。");
+  kit.page().phoneClose().say(NARRATION, "回完消息，我出了家门。");
   kit.page().fade();
 }
 
