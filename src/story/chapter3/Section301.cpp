@@ -1,0 +1,32 @@
+#include "story/chapter3/Section301.h"
+
+#include "core/FlagManager.h"
+#include "core/Main.h"
+#include "core/SectionKit.h"
+#include "story/chapter01/Speakers.h"
+#include "story/chapter3/Chapter3Facts.h"
+
+namespace veltrana {
+
+using namespace speaker;
+
+Section301::Section301(Main* main, PlayScreen* gameScene, int startNo) : StoryNovel(301, main, gameScene, 0, startNo) {
+  SectionKit kit(*this);
+  kit.page().sleep(0.5).bgm(0);
+  kit.page().se(Main::chimeSound, Main::soundTransform100);
+  kit.page().say(NARRATION, "她来了！");
+  kit.page().frame(2).sleep(1);
+  kit.page().frame(3).say(NARRATION, "门铃声让我想起了那天晚上。\n瑟兰娜突然找上门来的那个晚上。");
+  kit.page().frame(3).say(NARRATION, std::string("不会的。她正和家人在外面旅行呢，") + fact::TRIP + "。");
+}
+
+// The visitor stands at the door until she is let in.
+void Section301::_start() {
+  StoryNovel::_start();
+  flagManager->setObjStat(fact::INTERPHONE, fact::INTERPHONE_VISITOR);
+}
+
+// Who is it? The monitor room tells.
+int Section301::getNextSectionNo() { return atLastPage(330); }
+
+}  // namespace veltrana
