@@ -18,9 +18,9 @@ Section305::Section305(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(3).say(NARRATION, "冰箱最里面，放着一个眼熟的保鲜盒。");
   kit.page().frame(4).sleep(2).say(NARRATION, "这是……瑟兰娜上次给我做的菜。");
   kit.page().frame(5);
-  kit.page().frame(6).say(NARRATION, "她只给我做过一次饭。\n那一次，简直是一场灾难。");
+  kit.page().frame(6).say(NARRATION, "瑟兰娜只给我做过一次饭。\n那一次，简直是一场灾难。");
   kit.page().frame(6).fade();
-  kit.page().frame(7).say(NARRATION, "焦黑的炒饭，甜得发腻的味噌汤。\n她却一脸得意地等我夸她。");
+  kit.page().frame(7).say(NARRATION, "焦黑的炒饭，甜得发腻的味噌汤。\n瑟兰娜却一脸得意地等我夸她。");
   kit.page().frame(8).say(NARRATION, "回过神来一看，这个家里，\n还留着好多瑟兰娜的东西。");
   kit.page().frame(8).fade();
   kit.page().frame(9).say(IMA, "需要帮忙吗？");

@@ -12,7 +12,7 @@ Section307::Section307(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().sleep(0.5).bgm(14);
   kit.page().say(NARRATION, "那是半个月前的事。");
   kit.page().say(NARRATION, "那段时间，我被瑟兰娜折腾得筋疲力尽。");
-  kit.page().say(NARRATION, "一天几十条LIME，\n晚回一会儿，她就打电话来哭闹。");
+  kit.page().say(NARRATION, "一天几十条LIME，\n晚回一会儿就打电话来哭闹。");
   kit.page().say(NARRATION, "就在那时，朋友约我去参加联谊。");
   kit.page().say(NARRATION, "只是去喝喝酒、聊聊天而已。\n我这样对自己说。");
   kit.page().say(NARRATION, "结果，我还是去了。");

@@ -14,7 +14,7 @@ Section316::Section316(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(2).say(NARRATION, "果冻旁边，又是那个保鲜盒。");
   kit.page().frame(3).say(NARRATION, "瑟兰娜做的菜。\n光是看一眼就没了胃口。");
   kit.page().frame(4).say(NARRATION, "我把它推回最里面，拿出了两个果冻。");
-  kit.page().frame(5).say(NARRATION, "回到客厅，她正对着小镜子照来照去。");
+  kit.page().frame(5).say(NARRATION, "回到沙发边，女朋友正对着小镜子照来照去。");
   kit.page().frame(5).say(IMA, "刚才太热了，妆好像都花了。");
   kit.page().frame(5).say(NARRATION, "她有点不好意思地捂住了脸。");
   kit.page().frame(5).say(ME, "没有啊，还是很可爱。");

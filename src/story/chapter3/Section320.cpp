@@ -21,7 +21,7 @@ Section320::Section320(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(4).say(IMA, "别的地方？\n那它还在这个家里？");
   kit.page().frame(4).say(ME, "啊，不，那个……");
   kit.page().frame(5).se(Main::shockSound, Main::soundTransform100).shake(7, 2).say(IMA, "不要——！！我要回家！");
-  kit.page().frame(5).say(IMA, "有蟑螂的房间，我再也不来了！");
+  kit.page().frame(5).say(IMA, "有蟑螂的地方，我再也不来了！");
   kit.page().frame(5).say(IMA, "绝对、绝对不来了！");
   kit.page().frame(6).se(Main::doorOpenSound2, Main::soundTransform200).say(ME, "等等！其实是我骗你的！\n根本就没有蟑螂！");
   kit.page().frame(6).fade().se(Main::doorCloseSound2, Main::soundTransform200);
