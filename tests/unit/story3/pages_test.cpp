@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../story0/Story0Test.h"
-#include "Story3Lines.h"
 #include "core/EndPro.h"
 #include "core/ItemPro.h"
 #include "core/SoundEffect.h"
@@ -153,23 +152,14 @@ TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) {
   }
 }
 
-// Spoken lines carry no brackets of their own; no wrap opens a board line with closing punctuation.
-TEST_F(Pages, EveryLineFitsTheBoardAndNoWrapOpensALineWithClosingPunctuation) {
+// Wraps and brackets are the story texts' own test; here every line and choice fits its board.
+TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceOneLine) {
   for (int n : novelSections()) {
     auto section = read(n);
-    std::vector<std::string> texts;
     for (const Page& p : section->pageVector) {
       EXPECT_LE(boardLines(p.serifText), SerifBoard::GYOU_NUM) << n << " page " << p.pageNo << ": " << p.serifText;
-      EXPECT_TRUE(p.serifCharaName.empty() || p.serifText.rfind("「", 0) != 0) << n << " page " << p.pageNo;
-      texts.push_back(p.serifText);
-      for (const std::string& choice : p.sentakuTextVector) {
-        EXPECT_LE(boardLines(choice), 1) << n << ": " << choice;
-        texts.push_back(choice);
-      }
-      texts.push_back(p.lime2Serif);
+      for (const std::string& choice : p.sentakuTextVector) EXPECT_LE(boardLines(choice), 1) << n << ": " << choice;
     }
-    for (const std::string& text : texts)
-      for (const std::u32string& row : wrappedRows(text)) EXPECT_FALSE(opensWithClosingMark(row)) << n << ": " << text;
   }
 }
 
