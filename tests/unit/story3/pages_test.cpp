@@ -10,28 +10,15 @@
 #include "core/SoundEffect.h"
 #include "phone/LimePro.h"
 #include "support/BoardLines.h"
+#include "support/StoryPages.h"
 
 namespace veltrana::testing {
 namespace {
 
 using Pages = Story0Test;
 
-// One novel section as its script reads: the frame of each page, its speaker ('-' no text, N narration, M me,
-// Z the former girlfriend, C the current one), and every page that does more.
-struct Script {
-  int sctNo;
-  std::vector<int> frames;
-  std::string speakers;
-  std::map<int, std::string> extras;  // page: "sleep0.5 se:ShockSound@100 bgm2 shake7/2 fade lime1"
-};
-
-std::vector<int> framesOf(std::initializer_list<std::pair<int, int>> runs) {  // {frame, pages}
-  std::vector<int> out;
-  for (auto [frame, n] : runs) out.insert(out.end(), static_cast<std::size_t>(n), frame);
-  return out;
-}
-
-const std::vector<Script> kScripts = {
+// Page summaries: "sleep0.5 se:ShockSound@100 bgm2 shake7/2 fade lime1".
+const std::vector<PageScript> kScripts = {
     {300, framesOf({{1, 20}, {2, 4}}), "-NNNNNN---N----NNNN-NNNN",
      {{0, "sleep0.5 bgm2"}, {7, "se:LimeSound2@100"}, {18, "lime1"}, {19, "fade"}}},
     {301, {1, 1, 1, 2, 3, 3}, "--N-NN", {{0, "sleep0.5 bgm0"}, {1, "se:ChimeSound@100"}, {3, "sleep1"}}},
@@ -96,13 +83,6 @@ const std::vector<Script> kScripts = {
     {331, {1, 1, 1, 1}, "-CNN", {{0, "sleep0.5 bgm0"}}},
 };
 
-char speakerCode(const Page& p) {
-  if (p.serifText.empty()) return '-';
-  static const std::map<std::string, char> codes = {{"", 'N'}, {"我", 'M'}, {"瑟兰娜", 'Z'}, {"现女友", 'C'}};
-  auto it = codes.find(p.serifCharaName);
-  return it == codes.end() ? '?' : it->second;
-}
-
 std::string level(const rt::SoundTransform* t) {
   if (t == &Main::soundTransform250) return "@250";
   if (t == &Main::soundTransform200) return "@200";
@@ -126,31 +106,13 @@ std::string extras(const Page& p) {
 const std::vector<int>& novelSections() {
   static const std::vector<int> all = [] {
     std::vector<int> n;
-    for (const Script& s : kScripts) n.push_back(s.sctNo);
+    for (const PageScript& s : kScripts) n.push_back(s.sctNo);
     return n;
   }();
   return all;
 }
 
-TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) {
-  for (const Script& script : kScripts) {
-    SCOPED_TRACE("Section" + std::to_string(script.sctNo));
-    auto section = read(script.sctNo);
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->typeNo, Section::TYPE_NOVEL);
-    ASSERT_EQ(section->pageCount(), static_cast<int>(script.frames.size()));
-    std::vector<int> frames;
-    std::string speakers;
-    for (const Page& p : section->pageVector) {
-      frames.push_back(p.frameNo);
-      speakers += speakerCode(p);
-      auto it = script.extras.find(p.pageNo);
-      EXPECT_EQ(extras(p), it == script.extras.end() ? "" : it->second) << "page " << p.pageNo;
-    }
-    EXPECT_EQ(frames, script.frames);
-    EXPECT_EQ(speakers, script.speakers);
-  }
-}
+TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &extras); }
 
 // Wraps and brackets are the story texts' own test; here every line and choice fits its board.
 TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceOneLine) {
@@ -164,27 +126,18 @@ TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceOneLine) {
 }
 
 TEST_F(Pages, ChoicesAnswerOnlyOnTheLastPageAndEachSectionLeadsWhereItsScriptSays) {
-  // The last page's answer for picks -1, 0, 1, 2, 3; every other page answers -1.
-  const std::map<int, std::vector<int>> kByPick = {
+  // The last page's answer for picks -1, 0, 1, 2, 3; the others answer -1 throughout.
+  std::map<int, std::vector<int>> byPick = {
       {301, {330, 330, 330, 330, 330}}, {302, {304, 303, 304, 304, 304}}, {308, {311, 309, 310, 311, 311}},
       {311, {-1, 312, 314, 313, -1}},   {319, {-1, 320, 322, 321, -1}},   {331, {302, 302, 302, 302, 302}}};
   const std::map<int, int> kChoices = {{302, 2}, {308, 3}, {311, 3}, {319, 3}};
   for (int n : novelSections()) {
-    auto section = read(n);
-    const int last = section->pageCount() - 1;
-    const auto it = kByPick.find(n);
-    for (int page = 0; page <= last; ++page) {
-      section->nowPageNo = page;
-      for (int pick = -1; pick <= 3; ++pick) {
-        section->sentakuNo = pick;
-        const int expected = page == last && it != kByPick.end() ? it->second[static_cast<std::size_t>(pick + 1)] : -1;
-        EXPECT_EQ(section->getNextSectionNo(), expected) << n << " page " << page << " pick " << pick;
-      }
-    }
+    byPick.try_emplace(n, std::vector<int>(5, -1));
     int options = 0;
-    for (const std::string& t : section->pageVector.back().sentakuTextVector) options += !t.empty();
+    for (const std::string& t : read(n)->pageVector.back().sentakuTextVector) options += !t.empty();
     EXPECT_EQ(options, kChoices.contains(n) ? kChoices.at(n) : 0) << n;
   }
+  expectAnswersByPick(byPick);
 }
 
 TEST_F(Pages, MarksBadEndNumbersAndRetryPoints) {

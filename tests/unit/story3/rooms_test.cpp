@@ -27,17 +27,7 @@ class Rooms : public Story0Test {
   }
   int sectionNo() const { return scene->section ? scene->section->sctNo : -1; }
   Bg* topPopup() { return scene->section->popupStac.empty() ? nullptr : scene->section->popupStac.back(); }
-  std::string board() { return scene->serif_board->_isActive() ? scene->serif_board->serifText : ""; }
-  // A tap on the area as the player's touch delivers it; the line it opened is read and closed again.
-  std::string tapAndRead(int index) {
-    touch(*scene->section->getTap(index));
-    const std::string line = board();
-    while (scene->serif_board->_isActive()) {
-      scene->serif_board->toNext();
-      frame();
-    }
-    return line;
-  }
+  std::string tapAndRead(int index) { return lineAfter(*scene->section->getTap(index)); }
   void tapAndSettle(int index) {
     touch(*scene->section->getTap(index));
     frame(10);
