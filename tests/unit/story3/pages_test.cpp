@@ -133,8 +133,9 @@ TEST_F(Pages, ChoicesAnswerOnlyOnTheLastPageAndEachSectionLeadsWhereItsScriptSay
   const std::map<int, int> kChoices = {{302, 2}, {308, 3}, {311, 3}, {319, 3}};
   for (int n : novelSections()) {
     byPick.try_emplace(n, std::vector<int>(5, -1));
+    auto section = read(n);
     int options = 0;
-    for (const std::string& t : read(n)->pageVector.back().sentakuTextVector) options += !t.empty();
+    for (const std::string& t : section->pageVector.back().sentakuTextVector) options += !t.empty();
     EXPECT_EQ(options, kChoices.contains(n) ? kChoices.at(n) : 0) << n;
   }
   expectAnswersByPick(byPick);
