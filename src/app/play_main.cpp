@@ -1,6 +1,8 @@
 // veltrana-play: the game with no window and no audio device, driven by scripts.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -19,13 +21,15 @@ constexpr const char* kUsage =
     "usage: veltrana-play [--save-dir DIR] [--save-from DIR] [--seed N] [--app-server HOST:PORT]\n"
     "                     [--push-server HOST:PORT] [--ios] [--library FILE|DIR --root SYMBOL] SCRIPT...   (- reads standard input)\n";
 
+// A folder opens like a file and then reads as empty: only a regular file (or standard input) is a script.
 bool readScript(const std::string& name, std::string& text) {
   std::stringstream buffer;
   if (name == "-") {
     buffer << std::cin.rdbuf();
   } else {
+    std::error_code ec;
     std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
+    if (!std::filesystem::is_regular_file(name, ec) || !in) return false;
     buffer << in.rdbuf();
   }
   text = buffer.str();
@@ -46,8 +50,9 @@ bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vecto
     } else if (a == "--save-from") {
       if (!value(options.saveFrom)) return false;
     } else if (a == "--seed") {
-      if (!value(seed) || seed.find_first_not_of("0123456789") != std::string::npos || seed.empty()) return false;
-      options.seed = std::stoull(seed);
+      if (!value(seed)) return false;
+      const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
+      if (error != std::errc() || end != seed.data() + seed.size()) return false;
     } else if (a == "--app-server") {
       if (!value(options.appServer)) return false;
     } else if (a == "--push-server") {
