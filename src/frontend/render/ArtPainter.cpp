@@ -45,10 +45,6 @@ int thickness(double lineWidth, double scale) {
 ArtPainter::ArtPainter(SDL_Renderer* renderer, TextureCache& cache, TextPainter& text, const ClipStack& clip)
     : renderer_(renderer), cache_(cache), text_(text), clip_(clip) {}
 
-void ArtPainter::draw(const rt::Art& art, const Affine& at, const rt::ColorTransform& tint) {
-  for (const rt::ArtItem& item : art) draw(item, at, tint);
-}
-
 void ArtPainter::draw(const rt::ArtItem& item, const Affine& at, const rt::ColorTransform& tint) {
   if (item.fill) drawFill(item, at, tint);
   if (item.line) drawLine(item, at, tint);

@@ -20,7 +20,6 @@ class ArtPainter {
  public:
   ArtPainter(SDL_Renderer* renderer, TextureCache& cache, TextPainter& text, const ClipStack& clip);
 
-  void draw(const rt::Art& art, const Affine& at, const rt::ColorTransform& tint);
   void draw(const rt::ArtItem& item, const Affine& at, const rt::ColorTransform& tint);
   // Whether the item's fill hides all of `area`: an opaque box, drawn without blending, over every pixel of it.
   static bool covers(const rt::ArtItem& item, const Affine& at, const rt::ColorTransform& tint, const SDL_Rect& area);
