@@ -96,8 +96,8 @@ StoreFaults& storeFaults() {
 SaveFileRead readSaveFile(const fs::path& file) {
   using Outcome = SaveFileRead::Outcome;
   // Non-blocking, so that a FIFO in its place cannot hold up the start.
-  const int injected = storeFaults().openError;
-  const int fd = injected ? (errno = injected, -1) : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const bool refused = !storeFaults().unreadable.empty() && file == storeFaults().unreadable;
+  const int fd = refused ? (errno = EACCES, -1) : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
   if (fd < 0) return {Outcome::unreadable, "", problemOf("cannot open", errno)};
   SaveFileRead result{Outcome::read, "", ""};
@@ -151,8 +151,7 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
     if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
     if (cutShort()) return aside;
     Steps steps;
-    const int injected = storeFaults().asideError;
-    const bool moved = injected ? (errno = injected, false) : ::rename(file.c_str(), aside.c_str()) == 0;
+    const bool moved = storeFaults().asideRefused ? (errno = EPERM, false) : ::rename(file.c_str(), aside.c_str()) == 0;
     if (steps.check(moved, "cannot move it aside")) return aside;
     error = steps.problem();
     return std::nullopt;

@@ -40,8 +40,8 @@ bool removeDurably(const std::filesystem::path& file, std::string& error);
 // Test hooks: the faults of a broken disk, or of a process killed in the middle of its saving, injected into
 // the steps above. Process-wide; every field starts as "no fault".
 struct StoreFaults {
-  int openError = 0;   // errno that opening a save file to read fails with
-  int asideError = 0;  // errno that moving a file aside fails with
+  std::filesystem::path unreadable;  // opening this file to read fails with EACCES
+  bool asideRefused = false;         // moving a file aside fails with EPERM
   // Changes to storage (a file written into place, moved aside or removed) that still happen. Every later
   // change stops where a killed process would have stopped (a write leaves its temporary file behind) and is
   // reported done, so the program carries on as if nothing had happened. Negative: no end.
