@@ -26,7 +26,8 @@ std::string percent(int value) { return std::to_string(value) + "%"; }
 // The change as asked for: "+5%", "-3%", or nothing for no change.
 std::string changeText(int change) {
   if (change == 0) return "";
-  return (change > 0 ? "+" : "") + percent(change);
+  const std::string text = percent(change);
+  return change > 0 ? "+" + text : text;
 }
 
 int sign(int v) { return (v > 0) - (v < 0); }
