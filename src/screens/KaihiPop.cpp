@@ -45,10 +45,10 @@ KaihiPop::KaihiPop() : rt::MovieClip("KaihiPop") {
   addFrameScript(kEndFrame, [this] { park(); });
 }
 
-// Hidden until it is opened, whatever the authored placement says.
+// Closed until it is opened, whatever the authored placement says: hidden and off the stage.
 void KaihiPop::constructed() {
   rt::MovieClip::constructed();
-  visible = false;
+  park();
 }
 
 std::optional<double> KaihiPop::inspect(std::string_view key) const {
