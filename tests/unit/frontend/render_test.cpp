@@ -257,6 +257,19 @@ TEST_F(RenderTest, CaptionsAreCentredInTheirBox) {
   EXPECT_EQ(brightest(*shot, 0, {280, 100, 120, 100}), 0);
 }
 
+TEST_F(RenderTest, ACaptionWiderThanItsBoxWrapsInsideIt) {
+  auto b = boxSprite(100, 100, 120, 120, 0x000000);
+  b->graphics[0].caption = "一二三四五六七八九十。";
+  b->graphics[0].captionColor = 0xFFFFFF;
+  b->graphics[0].captionSize = 20;
+  stage().addChild(b);
+  SurfacePtr shot = shoot();
+  EXPECT_EQ(brightest(*shot, 0, {0, 0, 100, 960}), 0) << "nothing left of the box";
+  EXPECT_EQ(brightest(*shot, 0, {220, 0, 420, 960}), 0) << "nothing right of the box";
+  EXPECT_GT(brightest(*shot, 0, {100, 100, 120, 60}), 200) << "the first line, above the middle";
+  EXPECT_GT(brightest(*shot, 0, {100, 160, 120, 60}), 200) << "the rest, below it";
+}
+
 TEST_F(RenderTest, WebViewsShowOverTheStageWhereTheyLie) {
   stage().addChild(boxSprite(0, 0, 640, 960, 0x0000FF));
   auto banner = runtime->webViews().create();

@@ -61,5 +61,11 @@ TEST_F(EndPopups, InReplayTheCloseButtonStandsAboveTheEndPopupAndOpensTheQuitPop
   }
 }
 
+// A suspicion result opened as the black fade turns the page is read over the fade as it lifts.
+TEST_F(EndPopups, TheSuspicionResultStandsAboveTheBlackFade) {
+  build();
+  EXPECT_GT(scene->getChildIndex(&child("kaihi_pop")), scene->getChildIndex(&child("blackFade_pop")));
+}
+
 }  // namespace
 }  // namespace veltrana::testing
