@@ -1,6 +1,8 @@
 // veltrana-play: the game with no window and no audio device, driven by scripts.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -9,6 +11,7 @@
 
 #include "app/GameProbeImpl.h"
 #include "core/GameClasses.h"
+#include "frontend/ServerOption.h"
 #include "frontend/headless/Player.h"
 #include "frontend/headless/Script.h"
 #include "frontend/render/Screenshot.h"
@@ -19,20 +22,24 @@ constexpr const char* kUsage =
     "usage: veltrana-play [--save-dir DIR] [--save-from DIR] [--seed N] [--app-server HOST:PORT]\n"
     "                     [--push-server HOST:PORT] [--ios] [--library FILE|DIR --root SYMBOL] SCRIPT...   (- reads standard input)\n";
 
+// A folder opens like a file and then reads as empty: only a regular file (or standard input) is a script.
 bool readScript(const std::string& name, std::string& text) {
   std::stringstream buffer;
   if (name == "-") {
     buffer << std::cin.rdbuf();
   } else {
+    std::error_code ec;
     std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
+    if (!std::filesystem::is_regular_file(name, ec) || !in) return false;
     buffer << in.rdbuf();
   }
   text = buffer.str();
   return true;
 }
 
-bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vector<std::string>& scripts) {
+// False with `why` set when there is more to say than the usage.
+bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vector<std::string>& scripts,
+               std::string& why) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -46,12 +53,13 @@ bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vecto
     } else if (a == "--save-from") {
       if (!value(options.saveFrom)) return false;
     } else if (a == "--seed") {
-      if (!value(seed) || seed.find_first_not_of("0123456789") != std::string::npos || seed.empty()) return false;
-      options.seed = std::stoull(seed);
+      if (!value(seed)) return false;
+      const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
+      if (error != std::errc() || end != seed.data() + seed.size()) return false;
     } else if (a == "--app-server") {
-      if (!value(options.appServer)) return false;
+      if (!value(options.appServer) || !frontend::checkServerOption(a, options.appServer, why)) return false;
     } else if (a == "--push-server") {
-      if (!value(options.pushServer)) return false;
+      if (!value(options.pushServer) || !frontend::checkServerOption(a, options.pushServer, why)) return false;
     } else if (a == "--ios") {
       options.ios = true;
     } else if (a == "--library") {
@@ -81,7 +89,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (!parseArgs(argc, argv, options, names)) {
+  if (std::string why; !parseArgs(argc, argv, options, names, why)) {
+    if (!why.empty()) std::cerr << "veltrana-play: " << why << "\n";
     std::cerr << kUsage;
     return 2;
   }

@@ -163,6 +163,17 @@ std::string colouredName(const std::string& name) {
 
 }  // namespace
 
+std::vector<std::string> SerifBoard::lines(const std::string& text) {
+  std::vector<std::string> out;
+  for (const Units& line : splitLines(wrap(splitUnits(text)))) {
+    std::string shown;
+    for (const Unit& u : line)
+      if (!u.tag && !isBreak(u)) shown += u.text;
+    out.push_back(std::move(shown));
+  }
+  return out;
+}
+
 SerifBoard::SerifBoard()
     : rt::MovieClip("SerifBoard"),
       serif_text_(namedChild<rt::TextField>(*this, "SerifBoard", "serif_text")),

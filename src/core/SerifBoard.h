@@ -65,6 +65,8 @@ class SerifBoard : public rt::MovieClip {
 
   // The board's text as a player reads it.
   std::string shownText() const;
+  // The lines the board cuts a text into, as a player reads them (markup left out).
+  static std::vector<std::string> lines(const std::string& text);
   std::optional<double> inspect(std::string_view key) const override;
 
  private:

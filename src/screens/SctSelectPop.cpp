@@ -89,6 +89,7 @@ MapSectionBtn* SctSelectPop::rowSlot(std::size_t i) {
   while (sctBtnArray_.size() <= i) {
     const int index = static_cast<int>(sctBtnArray_.size());
     auto row = rt::make<MapSectionBtn>(index);
+    row->name = "row" + std::to_string(index);
     row->addEventListener(
         rt::MouseEvent::MOUSE_DOWN,
         [this, index](rt::Event& e) {
@@ -104,6 +105,7 @@ MapSectionBtn* SctSelectPop::rowSlot(std::size_t i) {
 SectionMidashi* SctSelectPop::headingSlot(std::size_t i) {
   while (sctMidashiArray_.size() <= i) {
     auto heading = rt::make<SectionMidashi>();
+    heading->name = "heading" + std::to_string(sctMidashiArray_.size());
     addUnderBars(heading);
     sctMidashiArray_.push_back(heading.get());
   }

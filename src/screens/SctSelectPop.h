@@ -41,7 +41,8 @@ class SctSelectPop : public FadePop {
   static constexpr int AUTO_SELECT_CNT = 32;
   static constexpr int PAGE_NUM = 6;
   static constexpr std::array<int, PAGE_NUM> DAY_START_SEC = {0, 200, 300, 400, 500, 600};
-  // Rows and headings made by _start; a page that needs more adds them (chapter 4's search loop can).
+  // Rows and headings made by _start; a page that needs more adds them (chapter 4's search loop can). Slot i
+  // is named rowI or headingI, so that a script can tap it.
   static constexpr int BTN_NUM_MAX = 30;
   static constexpr int MIDASHI_NUM_MAX = 10;
   static constexpr int BTN_HEIGHT = 90;

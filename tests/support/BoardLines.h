@@ -7,21 +7,9 @@
 
 namespace veltrana::testing {
 
-// Lines the dialogue board gives a text: every character one unit, a line cut every 21 units.
+// Lines the dialogue board gives a text, cut as the board cuts it; an empty text still takes one.
 inline int boardLines(const std::string& text) {
-  int lines = 0, units = 0;
-  auto endLine = [&] {
-    lines += std::max(1, (units + SerifBoard::RETURN_LENGTH - 1) / SerifBoard::RETURN_LENGTH);
-    units = 0;
-  };
-  for (unsigned char c : text) {
-    if (c == '\n')
-      endLine();
-    else if ((c & 0xC0) != 0x80)
-      ++units;
-  }
-  endLine();
-  return lines;
+  return std::max(1, static_cast<int>(SerifBoard::lines(text).size()));
 }
 
 }  // namespace veltrana::testing

@@ -118,9 +118,9 @@ void PlaySession::step() {
     runtime_->pumpEvents();
 }
 
-int PlaySession::framesIn(double seconds) const {
+long PlaySession::framesIn(double seconds) const {
   const int fps = runtime_->stage().frameRate();
-  return static_cast<int>(std::lround(seconds * (fps > 0 ? fps : 30)));
+  return std::lround(seconds * (fps > 0 ? fps : 30));
 }
 
 void PlaySession::moveClock(double ms) {
@@ -142,6 +142,11 @@ rt::DisplayObject* PlaySession::resolve(std::string_view path, std::string& erro
   while (start <= path.size()) {
     std::size_t dot = path.find('.', start);
     std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    // An empty name would find whichever child has no name.
+    if (part.empty()) {
+      error = "empty name in \"" + std::string(path) + "\"";
+      return nullptr;
+    }
     if (!at) {
       at = probe_ ? probe_->pathRoot(part) : nullptr;
       if (!at) {

@@ -24,7 +24,7 @@ class PlaySession {
   // One frame at the current frame rate; at rate 0 the same time passes with events but no frame.
   void step();
   // Frames that make up `seconds` at the current rate (30 a second while the rate is 0).
-  int framesIn(double seconds) const;
+  long framesIn(double seconds) const;
   void moveClock(double ms);
   void background();
   void foreground();

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +37,41 @@ bool related(const rt::DisplayObject& a, const rt::DisplayObject& b) {
   for (const rt::DisplayObject* o = &b; o; o = o->parent())
     if (o == &a) return true;
   return false;
+}
+
+// What the game writes is small and flat; anything far beyond it is not a save object.
+constexpr std::uintmax_t kLargestStored = 16u << 20;
+constexpr int kDeepestStored = 32;
+
+// Parsed without recursion, and refused when nested deeper than the game nests (printing it would recurse).
+std::optional<nlohmann::json> boundedJson(std::string_view text) {
+  bool tooDeep = false;
+  auto data = nlohmann::json::parse(
+      text,
+      [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        tooDeep = tooDeep || depth > kDeepestStored;
+        return !tooDeep;
+      },
+      false);
+  if (tooDeep || data.is_discarded()) return std::nullopt;
+  return data;
+}
+
+// A stored object: a regular file of a sane size holding a JSON object. nullopt with `problem` empty when there
+// is none.
+std::optional<nlohmann::json> readStored(const std::filesystem::path& file, std::string& problem) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(status)) return problem = "not a file", std::nullopt;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kLargestStored) return problem = ec ? ec.message() : "too large", std::nullopt;
+  std::string text(size, '\0');
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(text.data(), static_cast<std::streamsize>(size))) return problem = "cannot be read", std::nullopt;
+  auto data = boundedJson(text);
+  if (!data || !data->is_object()) return problem = "not a JSON object", std::nullopt;
+  return data;
 }
 
 }  // namespace
@@ -70,12 +107,12 @@ bool Player::execute(const Command& c) {
     return pass(), true;
   }
   if (!needsSession(c)) return false;
-  auto arg = [&](std::size_t i) { return std::stod(c.args[i]); };
+  const auto& num = c.numbers;
   if (n == "frames" || n == "seconds") {
-    const int frames = n == "frames" ? std::stoi(c.args[0]) : session_->framesIn(arg(0));
-    for (int i = 0; i < frames; ++i) session_->step();
+    const long frames = n == "frames" ? static_cast<long>(num[0]) : session_->framesIn(num[0]);
+    for (long i = 0; i < frames; ++i) session_->step();
   } else if (n == "clock") {
-    session_->moveClock(std::stod(c.args[0].substr(1)));
+    session_->moveClock(num[0]);
   } else if (n == "background") {
     session_->background();
   } else if (n == "foreground") {
@@ -83,12 +120,12 @@ bool Player::execute(const Command& c) {
   } else if (n == "tap") {
     return tapObject(c, c.args[0]);
   } else if (n == "tap-at") {
-    touch(rt::Input::Kind::Down, {arg(0), arg(1)});
-    touch(rt::Input::Kind::Up, {arg(0), arg(1)});
+    touch(rt::Input::Kind::Down, {num[0], num[1]});
+    touch(rt::Input::Kind::Up, {num[0], num[1]});
   } else if (n == "down") {
     rt::Point at;
-    if (c.args.size() == 2) {
-      at = {arg(0), arg(1)};
+    if (num.size() == 2) {
+      at = {num[0], num[1]};
     } else {
       std::string error;
       rt::DisplayObject* o = session_->resolve(c.args[0], error);
@@ -97,12 +134,12 @@ bool Player::execute(const Command& c) {
     }
     touch(rt::Input::Kind::Down, at);
   } else if (n == "move") {
-    touch(rt::Input::Kind::Move, {arg(0), arg(1)});
+    touch(rt::Input::Kind::Move, {num[0], num[1]});
   } else if (n == "up") {
     touch(rt::Input::Kind::Up, session_->runtime().input().pointer());
   } else if (n == "next" || n == "choose") {
     if (!session_->probe()) return fail(c, "no game is running"), false;
-    auto path = n == "next" ? session_->probe()->nextPath() : session_->probe()->choicePath(std::stoi(c.args[0]));
+    auto path = n == "next" ? session_->probe()->nextPath() : session_->probe()->choicePath(static_cast<int>(num[0]));
     if (!path) return fail(c, n == "next" ? "nothing takes a tap to go on" : "that choice is not ready"), false;
     return tapObject(c, *path);
   } else if (n == "expect") {
@@ -233,16 +270,16 @@ Player::Outcome Player::evaluateSaved(const Condition& cond) {
   const bool named = cond.args.size() == 2;
   const std::string object = named ? cond.args[0] : options_.mainSaveObject;
   const std::string& key = cond.args.back();
-  std::ifstream in(std::filesystem::path(session_->saveDir()) / (object + ".json"));
-  if (!in) return {false, "no stored object " + object};
-  auto data = nlohmann::json::parse(in, nullptr, false);
-  if (data.is_discarded() || !data.is_object()) return {false, "unreadable " + object};
-  if (!data.contains(key)) return {false, "absent"};
-  const auto& v = data[key];
+  std::string problem;
+  auto data = readStored(std::filesystem::path(session_->saveDir()) / (object + ".json"), problem);
+  if (!data) return {false, problem.empty() ? "no stored object " + object : object + ": " + problem};
+  if (!data->contains(key)) return {false, "absent"};
+  const auto& v = (*data)[key];
+  if (cond.pattern) return contains(v.is_string() ? v.get<std::string>() : v.dump(), *cond.pattern);
   if (cond.number) return v.is_number() ? compare(cond, number(v.get<double>())) : Outcome{false, v.dump()};
   if (v.is_string()) return compare(cond, v.get<std::string>());
-  auto wanted = nlohmann::json::parse(cond.value, nullptr, false);
-  return {!wanted.is_discarded() && wanted == v, v.dump()};
+  auto wanted = boundedJson(cond.value);
+  return {wanted && *wanted == v, v.dump()};
 }
 
 Player::Outcome Player::evaluateSound(const Condition& cond) {

@@ -1,10 +1,11 @@
 #include "frontend/headless/Script.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <charconv>
 #include <map>
 #include <sstream>
+#include <string_view>
+
+#include "runtime/store/LocalStore.h"
 
 namespace frontend {
 
@@ -12,47 +13,85 @@ namespace {
 
 bool isOp(const std::string& w) { return w == "<" || w == "<=" || w == ">" || w == ">=" || w == "=="; }
 
-bool toNumber(const std::string& w, double& out) {
-  if (w.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(w.c_str(), &end);
-  return *end == '\0' && std::isfinite(out);
+enum class Reading { Number, Malformed, OutOfRange };
+
+// The values a number may take; bounds are whole.
+struct Range {
+  double min;
+  double max;
+  bool whole;
+};
+
+constexpr Range kConditionNumber{-1e15, 1e15, false};
+
+// Plain decimals only: digits, with an optional minus and fraction. strtod would also take an exponent, hex,
+// inf or nan, and stoi stops at the first letter, so `1e3` or `0x10` would quietly mean something else.
+bool plainDecimal(std::string_view w, bool whole) {
+  std::size_t i = !whole && w.size() > 1 && w[0] == '-' ? 1 : 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < w.size() && w[i] >= '0' && w[i] <= '9') ++i;
+    return i > from;
+  };
+  if (!digits()) return false;
+  if (!whole && i < w.size() && w[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  return i == w.size();
 }
 
-bool toInt(const std::string& w, int& out) {
-  double d = 0;
-  if (!toNumber(w, d) || d != std::floor(d) || std::abs(d) > 1e9) return false;
-  out = static_cast<int>(d);
-  return true;
+Reading readNumber(std::string_view w, const Range& range, double& out) {
+  if (!plainDecimal(w, range.whole)) return Reading::Malformed;
+  const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out, std::chars_format::fixed);
+  if (ec != std::errc() || end != w.data() + w.size() || out < range.min || out > range.max)
+    return Reading::OutOfRange;
+  return Reading::Number;
 }
 
-// Takes a number test from the end of `words`: `N` or `OP N` (or `OPN`).
-bool takeNumber(std::vector<std::string>& words, NumberTest& test) {
-  if (words.empty()) return false;
-  std::string last = words.back();
+std::string outOfRange(const std::string& what, const std::string& word, const Range& range) {
+  return what + " " + word + " is out of range (" + std::to_string(static_cast<long long>(range.min)) + " to " +
+         std::to_string(static_cast<long long>(range.max)) + ")";
+}
+
+// Takes a number test from the end of `words`: `N` or `OP N` (or `OPN`); `word` is the number as written.
+Reading takeNumber(std::vector<std::string>& words, NumberTest& test, std::string& word) {
+  if (words.empty()) return Reading::Malformed;
+  word = words.back();
   std::string op = "==";
   for (const char* o : {"<=", ">=", "<", ">"}) {
-    if (last.rfind(o, 0) == 0 && last.size() > std::string(o).size()) {
+    if (word.rfind(o, 0) == 0 && word.size() > std::string(o).size()) {
       op = o;
-      last = last.substr(std::string(o).size());
+      word = word.substr(std::string(o).size());
       break;
     }
   }
-  if (!toNumber(last, test.value)) return false;
+  const Reading reading = readNumber(word, kConditionNumber, test.value);
+  if (reading != Reading::Number) return reading;
   words.pop_back();
   if (op == "==" && !words.empty() && isOp(words.back())) {
     op = words.back();
     words.pop_back();
   }
   test.op = op;
+  return Reading::Number;
+}
+
+// A number test that leaves `names` words before it; `takes` says what the condition takes when it does not.
+bool numberTest(std::vector<std::string>& words, Condition& c, std::size_t names, const char* takes,
+                std::string& error) {
+  std::string word;
+  const Reading reading = takeNumber(words, c.number.emplace(), word);
+  if (reading == Reading::OutOfRange) return error = outOfRange(c.kind, word, kConditionNumber), false;
+  if (reading != Reading::Number || words.size() != names) return error = c.kind + " takes " + takes, false;
   return true;
 }
 
-enum class Shape { Word, Number, ArgNumber, Path, Pattern, PathPattern, Saved };
+enum class Shape { Scene, Word, Number, ArgNumber, Path, Pattern, PathPattern, Saved };
 
 const std::map<std::string, Shape, std::less<>>& conditionShapes() {
   static const std::map<std::string, Shape, std::less<>> shapes = {
-      {"scene", Shape::Word},        {"section", Shape::Number},     {"page", Shape::Number},
+      {"scene", Shape::Scene},       {"section", Shape::Number},     {"page", Shape::Number},
       {"chapter", Shape::Number},    {"step", Shape::Number},        {"choices", Shape::Number},
       {"music", Shape::Number},      {"giwaku", Shape::ArgNumber},   {"flag", Shape::ArgNumber},
       {"item", Shape::ArgNumber},    {"frame", Shape::ArgNumber},    {"stat", Shape::ArgNumber},
@@ -63,28 +102,57 @@ const std::map<std::string, Shape, std::less<>>& conditionShapes() {
   return shapes;
 }
 
+bool isSceneName(const std::string& w) { return w == "title" || w == "game" || w == "replay" || w == "none"; }
+
+bool isPattern(const std::vector<std::string>& words) { return words.size() >= 2 && words[words.size() - 2] == "~"; }
+
+// An empty part is in every text, so a check with one could never fail.
 bool takePattern(std::vector<std::string>& words, Condition& c, std::string& error) {
-  if (words.size() < 2 || words[words.size() - 2] != "~") {
-    error = c.kind + " takes ~ \"part\"";
-    return false;
-  }
+  if (!isPattern(words)) return error = c.kind + " takes ~ \"part\"", false;
+  if (words.back().empty()) return error = c.kind + " takes a part that is not empty", false;
   c.pattern = words.back();
   words.resize(words.size() - 2);
+  return true;
+}
+
+// `saved [NAME] KEY` and then ~ "part", a number test, or a value as stored.
+bool savedArgs(std::vector<std::string> words, Condition& c, std::string& error) {
+  std::string word;
+  NumberTest test;
+  auto before = words;
+  if (isPattern(words)) {
+    if (!takePattern(words, c, error)) return false;
+  } else if (const Reading reading = takeNumber(before, test, word); reading == Reading::Number && !before.empty()) {
+    c.number = test;
+    words = before;
+  } else if (reading == Reading::OutOfRange) {
+    return error = outOfRange(c.kind, word, kConditionNumber), false;
+  } else if (!words.empty()) {
+    c.value = words.back();
+    words.pop_back();
+  }
+  if (words.empty() || words.size() > 2) return error = "saved takes [NAME] KEY VALUE", false;
+  if (words.size() == 2 && !rt::LocalStore::validName(words[0]))
+    return error = "saved takes a save object name (A-Z, a-z, 0-9, _), not " + words[0], false;
+  c.args = words;
   return true;
 }
 
 bool shapeArgs(Shape shape, std::vector<std::string> words, Condition& c, std::string& error) {
   const std::string& k = c.kind;
   switch (shape) {
+    case Shape::Scene:
+      if (words.size() != 1 || !isSceneName(words[0])) return error = "scene takes title, game, replay or none", false;
+      c.value = words[0];
+      return true;
     case Shape::Word:
       if (words.size() != 1) return error = k + " takes one word", false;
       c.value = words[0];
       return true;
     case Shape::Number:
-      if (!takeNumber(words, c.number.emplace()) || !words.empty()) return error = k + " takes a number", false;
-      return true;
+      return numberTest(words, c, 0, "a number", error);
     case Shape::ArgNumber:
-      if (!takeNumber(words, c.number.emplace()) || words.size() != 1) return error = k + " takes a name and a number", false;
+      if (!numberTest(words, c, 1, "a name and a number", error)) return false;
       c.args = words;
       return true;
     case Shape::Path:
@@ -100,20 +168,8 @@ bool shapeArgs(Shape shape, std::vector<std::string> words, Condition& c, std::s
       if (words.size() != 1) return error = k + " takes a path and ~ \"part\"", false;
       c.args = words;
       return true;
-    case Shape::Saved: {
-      NumberTest test;
-      auto copy = words;
-      if (words.size() >= 2 && takeNumber(copy, test) && copy.size() >= 1) {
-        c.number = test;
-        words = copy;
-      } else if (!words.empty()) {
-        c.value = words.back();
-        words.pop_back();
-      }
-      if (words.empty() || words.size() > 2) return error = "saved takes [NAME] KEY VALUE", false;
-      c.args = words;
-      return true;
-    }
+    case Shape::Saved:
+      return savedArgs(std::move(words), c, error);
   }
   return false;
 }
@@ -150,7 +206,12 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
       while (i < line.size()) {
         char ch = line[i++];
         if (ch == '\\' && i < line.size()) {
-          word += line[i++];
+          const char escaped = line[i++];
+          if (escaped != 'n' && escaped != '"' && escaped != '\\') {
+            error = std::string("unknown escape \\") + escaped + " (only \\n, \\\" and \\\\)";
+            return false;
+          }
+          word += escaped == 'n' ? '\n' : escaped;
         } else if (ch == '"') {
           closed = true;
           break;
@@ -188,42 +249,83 @@ bool parseCondition(const std::vector<std::string>& input, Condition& out, std::
 
 namespace {
 
+// Numeric arguments: what they take when malformed, their range, and a sign that must lead them.
+struct NumberRule {
+  const char* takes;
+  Range range;
+  const char* lead = "";
+};
+
+constexpr NumberRule kFrames{"a whole number", {0, 1'000'000, true}};
+constexpr NumberRule kWithin{"a whole number of frames above 0", {1, 1'000'000, true}};
+constexpr NumberRule kSeconds{"a number", {0, 10'000, false}};
+constexpr NumberRule kClock{"+MS", {0, 30.0 * 24 * 3600 * 1000, false}, "+"};
+constexpr NumberRule kChoice{"a whole number", {1, 99, true}};
+constexpr NumberRule kPoint{"X Y", {-10'000, 10'000, false}};
+
+bool readArg(const std::string& what, const std::string& arg, const NumberRule& rule, double& value,
+             std::string& error) {
+  const std::string_view word = arg;
+  const std::string_view lead = rule.lead;
+  const Reading reading =
+      word.starts_with(lead) ? readNumber(word.substr(lead.size()), rule.range, value) : Reading::Malformed;
+  if (reading == Reading::Malformed) error = what + " takes " + rule.takes;
+  if (reading == Reading::OutOfRange) error = outOfRange(what, arg, rule.range);
+  return reading == Reading::Number;
+}
+
 struct CommandShape {
   int minArgs;
   int maxArgs;
   bool condition;
+  const NumberRule* numbers = nullptr;  // every argument is such a number (down: only as X Y)
 };
 
 const std::map<std::string, CommandShape, std::less<>>& commandShapes() {
   static const std::map<std::string, CommandShape, std::less<>> shapes = {
-      {"start", {0, 0, false}},      {"restart", {0, 0, false}},    {"frames", {1, 1, false}},
-      {"seconds", {1, 1, false}},    {"clock", {1, 1, false}},      {"background", {0, 0, false}},
-      {"foreground", {0, 0, false}}, {"tap", {1, 1, false}},        {"tap-at", {2, 2, false}},
-      {"down", {1, 2, false}},       {"move", {2, 2, false}},       {"up", {0, 0, false}},
-      {"next", {0, 0, false}},       {"choose", {1, 1, false}},     {"screenshot", {1, 1, false}},
-      {"dump", {0, 1, false}},       {"expect", {0, 0, true}},      {"until", {0, 0, true}},
+      {"start", {0, 0, false}},
+      {"restart", {0, 0, false}},
+      {"frames", {1, 1, false, &kFrames}},
+      {"seconds", {1, 1, false, &kSeconds}},
+      {"clock", {1, 1, false, &kClock}},
+      {"background", {0, 0, false}},
+      {"foreground", {0, 0, false}},
+      {"tap", {1, 1, false}},
+      {"tap-at", {2, 2, false, &kPoint}},
+      {"down", {1, 2, false, &kPoint}},
+      {"move", {2, 2, false, &kPoint}},
+      {"up", {0, 0, false}},
+      {"next", {0, 0, false}},
+      {"choose", {1, 1, false, &kChoice}},
+      {"screenshot", {1, 1, false}},
+      {"dump", {0, 1, false}},
+      {"expect", {0, 0, true}},
+      {"until", {0, 0, true}},
       {"advance-until", {0, 0, true}},
   };
   return shapes;
 }
 
-bool checkArgs(const Command& c, std::string& error) {
-  auto numeric = [&](std::size_t i, bool whole) {
-    double d = 0;
-    int n = 0;
-    return whole ? toInt(c.args[i], n) && n >= 0 : toNumber(c.args[i], d);
-  };
-  if (c.name == "frames" || c.name == "choose") return numeric(0, true) || (error = c.name + " takes a whole number", false);
-  if (c.name == "seconds") return numeric(0, false) || (error = "seconds takes a number", false);
-  if (c.name == "clock") {
-    double ms = 0;
-    return (c.args[0].size() > 1 && c.args[0][0] == '+' && toNumber(c.args[0].substr(1), ms) && ms >= 0) ||
-           (error = "clock takes +MS", false);
-  }
-  if (c.name == "tap-at" || c.name == "move" || (c.name == "down" && c.args.size() == 2))
-    return (numeric(0, false) && numeric(1, false)) || (error = c.name + " takes X Y", false);
+bool readNumbers(Command& c, const NumberRule& rule, std::string& error) {
+  if (c.name == "down" && c.args.size() == 1) return true;  // down PATH
+  for (const auto& arg : c.args)
+    if (!readArg(c.name, arg, rule, c.numbers.emplace_back(), error)) return false;
+  return true;
+}
+
+bool checkArgs(Command& c, const CommandShape& shape, std::string& error) {
+  if (shape.numbers) return readNumbers(c, *shape.numbers, error);
   if (c.name == "screenshot" && (c.args[0].size() < 5 || c.args[0].substr(c.args[0].size() - 4) != ".png"))
     return error = "screenshot takes FILE.png", false;
+  return true;
+}
+
+bool readWithin(std::vector<std::string>& words, Command& c, std::string& error) {
+  if (c.name == "expect" || words.size() < 2 || words[words.size() - 2] != "within") return true;
+  double frames = 0;
+  if (!readArg("within", words.back(), kWithin, frames, error)) return false;
+  c.within = static_cast<int>(frames);
+  words.resize(words.size() - 2);
   return true;
 }
 
@@ -257,15 +359,8 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
     }
     words.erase(words.begin());
     if (shape->second.condition) {
-      if (c.name != "expect" && words.size() >= 2 && words[words.size() - 2] == "within") {
-        if (!toInt(words.back(), c.within) || c.within < 1) {
-          fail("within takes a whole number of frames above 0");
-          continue;
-        }
-        words.resize(words.size() - 2);
-      }
       Condition cond;
-      if (!parseCondition(words, cond, error)) {
+      if (!readWithin(words, c, error) || !parseCondition(words, cond, error)) {
         fail(error);
         continue;
       }
@@ -279,7 +374,7 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
              " argument(s)");
         continue;
       }
-      if (!checkArgs(c, error)) {
+      if (!checkArgs(c, shape->second, error)) {
         fail(error);
         continue;
       }

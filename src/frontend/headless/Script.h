@@ -27,6 +27,7 @@ struct Condition {
 struct Command {
   std::string name;
   std::vector<std::string> args;
+  std::vector<double> numbers;  // the numeric arguments, read and range-checked with the script
   std::optional<Condition> condition;
   int within = 600;
   std::string file;
@@ -40,7 +41,8 @@ struct Script {
 
 // Reads a whole script before anything runs; every malformed line is an error "FILE:LINE: ...".
 bool parseScript(const std::string& text, const std::string& file, Script& out, std::vector<std::string>& errors);
-// Splits a line into words; "quoted parts" are one word without their quotes (\" and \\ escape).
+// Splits a line into words; "quoted parts" are one word without their quotes, where \n, \" and \\ stand for a
+// line break, a quote and a backslash.
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
 bool parseCondition(const std::vector<std::string>& words, Condition& out, std::string& error);
 

@@ -103,7 +103,7 @@ void Section1::cutCord(int stat) {
   flagManager->setObjStat(INTERPHONE, next);
   Main::scissorSound.play(Main::soundTransform100);
   if (next != STOPPED) return;
-  gameScene->openSerifBoard(NARRATION, "剪断了对讲机的线，铃声终于停了。");
+  gameScene->openSerifBoard(NARRATION, "我剪断了对讲机的线，铃声终于停了。");
   if (gameScene) gameScene->openClearPop();
 }
 
@@ -115,17 +115,17 @@ void Section1::pressCord(int stat) {
 }
 
 void Section1::_tap12() {
-  if (nz_interPhoneUP == 0) gameScene->openSerifBoard(ME, "「按通话键之前，得先看看是谁来了。」");
+  if (nz_interPhoneUP == 0) gameScene->openSerifBoard(ME, "按通话键之前，得先看看是谁来了。");
 }
 
 void Section1::_tap100() {
-  const std::string kitchen = "她正在厨房帮我收拾。从背后看，真是可爱……";
+  const std::string kitchen = "她正在厨房帮我洗碗。连背影都那么可爱……";
   gameScene->openSerifBoard(NARRATION, nz_interPhoneUP == 0 ? kitchen : kitchen + "\n现在可不是想这些的时候！");
 }
 
 void Section1::_tap101() {
   if (flagManager->getObjStat(PENSTAND) == 1) return;
-  gameScene->openSerifBoard(NARRATION, "我从笔筒里拿走了剪刀。");
+  gameScene->openSerifBoard(NARRATION, "我从笔筒里拿了一把剪刀。");
   flagManager->setObjStat(PENSTAND, 1);
   itemManager->addItem(ItemPro::ITEM_SCISSOR);
   if (gameScene) {

@@ -35,24 +35,27 @@ struct Line {
   int tap;
   const char* text;
 };
+// Both buttons of the dead intercom say the same.
+constexpr const char* INTERCOM_CUT = "对讲机的线被我剪断了，改天得找人来修。";
+
 const Line kLines[] = {
-    {11, "对讲机的线被剪断以后就不能用了。改天得找人来修。"},
-    {12, "对讲机的线被剪断以后就不能用了。改天得找人来修。"},
+    {11, INTERCOM_CUT},
+    {12, INTERCOM_CUT},
     {20, "这一格摆的都是书。"},
     {22, "这里好像什么都没有。"},
-    {211, "朋友借给我的DVD。以前特意为瑟兰娜借过一部电影，结果她看都没看……"},
-    {220, "新片专区。待会儿就从这里挑一部给她看吧。"},
-    {230, "这一格全是欧美电影。没有动画DVD。"},
-    {231, "欧美电影和海外剧。不在这里。"},
+    {211, "朋友借我的DVD。\n以前我特意为瑟兰娜租过一部电影，\n她却看都不看……"},
+    {220, "这一格放的是新片。待会儿就从这里挑一部吧。"},
+    {230, "这一格全是欧美电影，没有动画。"},
+    {231, "欧美电影和美剧。不在这里。"},
     {232, "大部分是日本电影。这里也没有。"},
-    {233, "日本电影、喜剧、电视剧都混在一起。我以为最可能在这里……还是没有。"},
+    {233, "日本电影、喜剧、电视剧混在一起。\n最有可能在这儿……可还是没有。"},
 };
 
 const char* const kImakanoLines[] = {
-    "她正在厨房为我泡饮料。",
-    "要是不快点，她就要过来了。",
-    "现在可不是看她看入迷的时候。得赶快把那张DVD藏起来！",
-    "我在发什么呆！得赶快找回瑟兰娜的DVD！",
+    "她正在厨房给我泡喝的。",
+    "再不快点，她就要回来了。",
+    "现在可不是看她看入迷的时候！\n得赶快把那张DVD藏起来！",
+    "我在发什么呆！快去找瑟兰娜的那张DVD！",
 };
 
 }  // namespace
@@ -95,7 +98,7 @@ void Section106::timeLimitCounting() {
   if (tlCount >= COFFEE_FROM && tlCount < SUGAR_FROM)
     sayWhenFree(coffeeStat, NARRATION, "厨房飘来了咖啡的香味。时间不多了！");
   else if (tlCount >= SUGAR_FROM && tlCount < SUGAR_UNTIL)
-    sayWhenFree(sugerStat, IMA, "「糖放在哪里呢……啊，找到了！」");
+    sayWhenFree(sugerStat, IMA, "糖放在哪里呢……啊，找到了！");
 }
 
 void Section106::sayWhenFree(int& stat, const char* charaName, const char* text) {
@@ -117,7 +120,7 @@ void Section106::updateBgView() {
   const bool box = held(ItemPro::ITEM_ANIME_CASE);
   if (disc == box) return;
   itemOneGetFlg = 1;
-  say(NARRATION, box ? "打开盒子一看，里面是空的。光盘到底去哪儿了？" : "光盘是找到了，可盒子在哪里呢？");
+  say(NARRATION, box ? "打开盒子一看，里面是空的。光盘去哪儿了？" : "光盘是找到了，可盒子在哪里呢？");
 }
 
 void Section106::_tap21() {
@@ -150,7 +153,7 @@ void Section106::_tap210() {
     case NO_CORD: return dvdPlayerNoCord();
     case PLUGGED:
       if (held(ItemPro::ITEM_ANIME_DVD)) return;
-      say(ME, "「好，这下有电了。」");
+      say(ME, "好，这下有电了。");
       flagManager->setObjStat(DVD_PLAYER, ON);
       return;
     case ON: return dvdPlayerOn();
@@ -167,7 +170,7 @@ void Section106::_tap210() {
 // Two looks before he sees why it stays dark.
 void Section106::dvdPlayerOff() {
   if (dvdPlayerCnt == 0) {
-    say(ME, "「电源灯不亮……」");
+    say(ME, "电源灯不亮……");
   } else if (dvdPlayerCnt == 1) {
     say(NARRATION, "怎么会没电呢？再仔细看看吧。");
   } else {
@@ -193,7 +196,7 @@ void Section106::dvdPlayerNoCord() {
 
 void Section106::dvdPlayerOn() {
   if (held(ItemPro::ITEM_ANIME_DVD)) {
-    say(ME, "「原来光盘一直在DVD机里……我真是太大意了。」");
+    say(ME, "光盘原来一直在DVD机里……真是太大意了。");
     return;
   }
   say(NARRATION, "按一下出仓键试试吧。");

@@ -16,7 +16,7 @@ Section16::Section16(Main* main, PlayScreen* gameScene, int startNo) : StoryNove
   kit.page();
   kit.page().se(Main::doorKnockSound, full);
   kit.page().frame(2).se(Main::doorKnockSound, full).say(NARRATION, "深夜，有人在敲我家的门。");
-  kit.page().frame(2).se(Main::doorKnobSound, full).say(IMA, "「这么晚了，会是谁呢？我去看看。」");
+  kit.page().frame(2).se(Main::doorKnobSound, full).say(IMA, "这么晚了，会是谁呢？我去看看。");
   kit.page().frame(2).bgm(1).se(Main::doorKnobSound, full).say(NARRATION, "她走向玄关，握住了门把手。");
   kit.page().frame(2).se(Main::doorKnockSound, full).say(NARRATION, "我一句话也说不出来，只是默默看着她的背影。");
 }

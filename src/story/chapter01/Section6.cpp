@@ -58,7 +58,7 @@ void Section6::movePlanter(int from, int to) {
 void Section6::_tap2() {
   if (flagManager->getObjStat(SRIPPA) != 0) return;
   flagManager->setObjStat(SRIPPA, 1);
-  gameScene->openSerifBoard(NARRATION, "我穿上了阳台的拖鞋。这样下楼就不会光着脚了。");
+  gameScene->openSerifBoard(NARRATION, "我穿上了阳台的拖鞋。总不能光着脚下去。");
 }
 
 }  // namespace veltrana

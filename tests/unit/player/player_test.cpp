@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,8 +30,9 @@ struct Result {
   int failed;
 };
 
-Result play(const std::string& text) {
+Result play(const std::string& text, const std::string& saveDir = {}) {
   PlayOptions options;
+  options.saveDir = saveDir;
   options.library = VELTRANA_TEST_DIR "/fixtures/runtime.json";
   options.rootSymbol = "TestRoot";
   options.registerClasses = [](rt::SymbolRegistry& s) { s.add<Toggle>("Toggle"); };
@@ -56,6 +62,48 @@ TEST(ScriptTest, MalformedLinesAreRejectedWithFileAndLine) {
       {"expect board ~ \"unclosed", "t.play:2: unclosed quote"},
       {"screenshot shot.jpg", "t.play:2: screenshot takes FILE.png"},
       {"expect not", "t.play:2: missing condition"},
+      // Numbers are read whole or not at all, and only within their range.
+      {"frames 1e3", "t.play:2: frames takes a whole number"},
+      {"frames 0x10", "t.play:2: frames takes a whole number"},
+      {"frames 2.5", "t.play:2: frames takes a whole number"},
+      {"frames 1000001", "t.play:2: frames 1000001 is out of range (0 to 1000000)"},
+      {"frames 99999999999999999999999", "t.play:2: frames 99999999999999999999999 is out of range (0 to 1000000)"},
+      {"seconds 1e-320", "t.play:2: seconds takes a number"},
+      {"seconds inf", "t.play:2: seconds takes a number"},
+      {"seconds nan", "t.play:2: seconds takes a number"},
+      {"seconds .5", "t.play:2: seconds takes a number"},
+      {"seconds 1.", "t.play:2: seconds takes a number"},
+      {"seconds 100000000", "t.play:2: seconds 100000000 is out of range (0 to 10000)"},
+      {"seconds -1", "t.play:2: seconds -1 is out of range (0 to 10000)"},
+      {"tap-at 1 1e-320", "t.play:2: tap-at takes X Y"},
+      {"tap-at 1 -", "t.play:2: tap-at takes X Y"},
+      {"tap-at 10001 5", "t.play:2: tap-at 10001 is out of range (-10000 to 10000)"},
+      {"move 0x1 2", "t.play:2: move takes X Y"},
+      {"down 1 2px", "t.play:2: down takes X Y"},
+      {"choose 0", "t.play:2: choose 0 is out of range (1 to 99)"},
+      {"choose +1", "t.play:2: choose takes a whole number"},
+      {"clock +1e3", "t.play:2: clock takes +MS"},
+      {"clock ++5", "t.play:2: clock takes +MS"},
+      {"clock +2592000001", "t.play:2: clock +2592000001 is out of range (0 to 2592000000)"},
+      {"until section 1 within 0", "t.play:2: within 0 is out of range (1 to 1000000)"},
+      {"until section 1 within 1e3", "t.play:2: within takes a whole number of frames above 0"},
+      {"expect section 1e3", "t.play:2: section takes a number"},
+      {"expect section 0x10", "t.play:2: section takes a number"},
+      {"expect giwaku 0 >= -", "t.play:2: giwaku takes a name and a number"},
+      {"expect section 10000000000000000",
+       "t.play:2: section 10000000000000000 is out of range (-1000000000000000 to 1000000000000000)"},
+      {"expect saved routeStep >= 10000000000000000",
+       "t.play:2: saved 10000000000000000 is out of range (-1000000000000000 to 1000000000000000)"},
+      // Words with a fixed set of values, patterns that could never fail, quoting.
+      {"expect scene credits", "t.play:2: scene takes title, game, replay or none"},
+      {"expect not scene", "t.play:2: scene takes title, game, replay or none"},
+      {"expect board ~ \"\"", "t.play:2: board takes a part that is not empty"},
+      {"expect saved sequenceArray ~ \"\"", "t.play:2: saved takes a part that is not empty"},
+      {"expect saved ../veltrana key 1",
+       "t.play:2: saved takes a save object name (A-Z, a-z, 0-9, _), not ../veltrana"},
+      {"expect saved ~ \"0\"", "t.play:2: saved takes [NAME] KEY VALUE"},
+      {"expect board ~ \"a\\tb\"", "t.play:2: unknown escape \\t (only \\n, \\\" and \\\\)"},
+      {"expect board ~ \"end\\\"", "t.play:2: unclosed quote"},
   };
   for (const auto& c : cases) {
     Script script;
@@ -95,6 +143,53 @@ TEST(ScriptTest, ConditionsReadNumbersWithComparisons) {
   }
 }
 
+TEST(ScriptTest, ArgumentsAreReadWhole) {
+  struct Case {
+    const char* line;
+    std::vector<double> numbers;
+  };
+  const Case cases[] = {
+      {"frames 0", {0}},          {"frames 1000000", {1000000}}, {"seconds 2.5", {2.5}},
+      {"clock +900000", {900000}}, {"tap-at -3 4.25", {-3, 4.25}}, {"down 0 960", {0, 960}},
+      {"down game.x", {}},         {"choose 3", {3}},             {"until section 1 within 1000000", {}},
+  };
+  for (const auto& c : cases) {
+    Script script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(parseScript(std::string(c.line) + "\n", "t.play", script, errors)) << errors[0];
+    EXPECT_EQ(script.commands.at(0).numbers, c.numbers) << c.line;
+  }
+}
+
+TEST(ScriptTest, QuotedWordsAndSavedChecks) {
+  struct Case {
+    const char* words;
+    std::vector<std::string> args;
+    std::optional<std::string> pattern;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"board ~ \"一\\n二\"", {}, "一\n二", ""},
+      {"board ~ \"say \\\"hi\\\" \\\\ back\"", {}, "say \"hi\" \\ back", ""},
+      {"saved sequenceArray ~ \"[0,1,\"", {"sequenceArray"}, "[0,1,", ""},
+      {"saved veltranasec0 flags ~ \"key\"", {"veltranasec0", "flags"}, "key", ""},
+      {"saved name \"a\\nb\"", {"name"}, std::nullopt, "a\nb"},
+      {"saved endClearFlg [0,1]", {"endClearFlg"}, std::nullopt, "[0,1]"},
+      {"scene replay", {}, std::nullopt, "replay"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words;
+    std::string error;
+    ASSERT_TRUE(splitWords(c.words, words, error)) << c.words << ": " << error;
+    Condition cond;
+    ASSERT_TRUE(parseCondition(words, cond, error)) << c.words << ": " << error;
+    EXPECT_EQ(cond.args, c.args) << c.words;
+    EXPECT_EQ(cond.pattern, c.pattern) << c.words;
+    EXPECT_EQ(cond.value, c.value) << c.words;
+    EXPECT_FALSE(cond.number) << c.words;
+  }
+}
+
 TEST(PlayerTest, TapsGoThroughHitTestingAndChecksReportTheActualValue) {
   Result r = play(
       "start\n"
@@ -123,6 +218,46 @@ TEST(PlayerTest, FailedActionsStopTheScriptAndNameWhatCovers) {
   EXPECT_EQ(waited.out, "t.play:2: failed: until frame lamp 9 within 10 (after 10 frames, actual: 5)\n");
   EXPECT_EQ(play("start\nexpect section 1\n").out,
             "t.play:2: failed: expect section 1 (actual: no game is running)\n");
+}
+
+// Only a regular file of JSON is a stored object; anything else is named in the failure, never a crash.
+TEST(PlayerTest, SavedChecksReadStoredObjectsAndNameWhatIsNotOne) {
+  std::string pattern = ::testing::TempDir() + "player-saved-XXXXXX";
+  ASSERT_TRUE(mkdtemp(pattern.data()));
+  const std::filesystem::path dir = pattern;
+  std::filesystem::create_directory(dir / "folder.json");
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+  std::ofstream(dir / "flat.json") << R"({"list":[0,1,-1],"name":"一\n二","step":3})";
+  std::ofstream(dir / "deep.json") << R"({"k":)" << std::string(100000, '[') << std::string(100000, ']') << "}";
+  std::ofstream(dir / "array.json") << "[1]";
+  std::ofstream(dir / "torn.json") << R"({"k":)";
+  struct Case {
+    const char* check;
+    const char* actual;  // nullptr: it holds
+  };
+  const Case cases[] = {
+      {R"(saved flat list ~ "1,-1")", nullptr},
+      {R"(saved flat name ~ "一\n二")", nullptr},
+      {R"(saved flat name "一\n二")", nullptr},
+      {"saved flat list [0,1,-1]", nullptr},
+      {"saved flat step >= 3", nullptr},
+      {R"(saved flat list ~ "2")", R"("[0,1,-1]")"},
+      {"saved flat list [0,1,", "[0,1,-1]"},
+      {"saved flat missing 1", "absent"},
+      {"saved gone k 1", "no stored object gone"},
+      {"saved folder k 1", "folder: not a file"},
+      {"saved zero k 1", "zero: not a file"},
+      {R"(saved deep k ~ "[")", "deep: not a JSON object"},
+      {"saved array k 1", "array: not a JSON object"},
+      {"saved torn k 1", "torn: not a JSON object"},
+  };
+  for (const auto& c : cases) {
+    Result r = play(std::string("start\nexpect ") + c.check + "\n", dir.string());
+    const std::string failure = c.actual ? std::string(" (actual: ") + c.actual + ")" : "";
+    EXPECT_EQ(r.out, c.actual ? std::string("t.play:2: failed: expect ") + c.check + failure + "\n" : "") << c.check;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 TEST(PlayerTest, RestartKeepsTheSaveFolderAndBackgroundStopsFrames) {

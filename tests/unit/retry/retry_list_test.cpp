@@ -275,6 +275,7 @@ TEST_F(RetryListTest, RepeatedSectionsRestartAtTheirFirstStepAndThePoolsGrow) {
   EXPECT_GT(used.size(), std::size_t{SctSelectPop::BTN_NUM_MAX});
   for (std::size_t i = 0; i < used.size(); ++i) {
     EXPECT_EQ(used[i]->getIndexNo(), static_cast<int>(i));
+    EXPECT_EQ(used[i]->name, "row" + std::to_string(i)) << "scripts tap a row by its slot";
     EXPECT_EQ(line(*used[i]) - line(*used.front()), static_cast<int>(i)) << "one line a row, no heading between";
   }
   EXPECT_EQ(list->getSeqNo(3, 423), 5);
@@ -290,6 +291,8 @@ TEST_F(RetryListTest, RepeatedSectionsRestartAtTheirFirstStepAndThePoolsGrow) {
   // The lines stay beneath the bars.
   EXPECT_LT(list->getChildIndex(used.back()), list->getChildIndex(footer));
   EXPECT_LT(list->getChildIndex(list->sctMidashiArray().back()), list->getChildIndex(footer));
+  for (std::size_t i = 0; i < list->sctMidashiArray().size(); ++i)
+    EXPECT_EQ(list->sctMidashiArray()[i]->name, "heading" + std::to_string(i));
 }
 
 // The lines show between the bars, whatever the screen's shape.

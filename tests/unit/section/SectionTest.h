@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingScreen.h"
+#include "support/RecordingScreen.h"
 #include "core/Bg.h"
 #include "core/FlagManager.h"
 #include "core/ItemManager.h"

@@ -26,12 +26,12 @@ struct Script {
 
 const std::vector<Script> kScripts = {
     {0, "1111", "--NM", {{0, "sleep0.5 bgm2"}, {1, "sleep2 se:ChimeSound"}}},
-    {2, "111121333", "-NCMCNNMN", {{0, "sleep0.5 bgm4"}}},
+    {2, "111121333", "-NCMCNNNN", {{0, "sleep0.5 bgm4"}}},
     {3, "122222223345", "-CNCNNNNZNCZ", {{0, "bgm4 fade"}, {5, "bgm0"}, {10, "bgm1"}}},
-    {4, "1112211133444444444", "-MNCMNN-NNZNMNCNNNN",
+    {4, "1112211133444444444", "-MNCMNN-NNZNNNCNNNN",
      {{0, "sleep0.5 bgm4"}, {7, "fade"}, {8, "se:DoorKnockSound bgm0"}, {9, "se:DoorKnockSound"},
       {11, "se:DoorKnobSound"}, {15, "bgm1"}, {16, "se:DoorKnobSound"}, {18, "se:DoorKnockSound"}}},
-    {5, "11122222222", "-MCNNMNMMNM", {{0, "sleep0.5 bgm4"}}},
+    {5, "11122222222", "-MCNNNNNNNM", {{0, "sleep0.5 bgm4"}}},
     {7, "111222334555", "-MNNM---NNMN",
      {{0, "sleep0.5 bgm4"}, {3, "bgm0"}, {5, "zoom320,480/1x3"}, {6, "se:FallSound shake10/0.5"}, {7, "fade"},
       {9, "bgm1"}}},

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PlayScreen.h"
 
 namespace veltrana::testing {
 
-// A play screen that notes every call in order and keeps the state of its controls.
+// A play screen that notes every call in order and keeps the state of its controls. The board is always free.
 class RecordingScreen : public PlayScreen {
  public:
   std::vector<std::string> calls;
+  std::set<std::pair<std::string, std::string>> lines;  // every line opened on the board: speaker, text
+  std::set<std::string> choices;                         // every option offered
   bool right = false, left = false, down = false, tapField = false;
   bool acceptLime = true;
   int advances = 0;
@@ -40,9 +44,17 @@ class RecordingScreen : public PlayScreen {
     down = true;
     note("openDownCtrl");
   }
-  void openSerifBoard(const std::string& name, const std::string& text) override { note("openSerifBoard", name, text); }
+  void openSerifBoard(const std::string& name, const std::string& text) override {
+    lines.insert({name, text});
+    note("openSerifBoard", name, text);
+  }
   bool isSerifBoardActive() const override { return false; }
-  void openSentakushiPop(const SentakuTexts& texts) override { note("openSentakushiPop", texts[0]); }
+  void closeSerifBoard() override { note("closeSerifBoard"); }
+  void openSentakushiPop(const SentakuTexts& texts) override {
+    for (const std::string& t : texts)
+      if (!t.empty()) choices.insert(t);
+    note("openSentakushiPop", texts[0]);
+  }
   void startSleep(double s) override { note("startSleep", s); }
   void startZoomUp(int x, int y, double s, double scale) override { note("startZoomUp", x, y, s, scale); }
   void startVibration(unsigned level, double s) override { note("startVibration", level, s); }
