@@ -27,8 +27,8 @@ struct Line {
   const char* text;
 };
 
-// Some spots share her remark: she steers him away from two corners, guards the wardrobe and the drawers
-// alike, and the prize plush sits on two sides of the room.
+// Some spots share her remark: she steers him away from the inner door and the window, guards her album and
+// her dresser alike, and a prize plush hangs on two sides of the room.
 constexpr const char* STEER_AWAY = "那边没什么好看的啦～";
 constexpr const char* NO_PEEKING = "不许看！那里是女孩子的秘密哦。";
 constexpr const char* PRIZE_PLUSH = "那个是我在游戏厅夹到的哦！\n厉害吧？";
@@ -38,7 +38,7 @@ const Line kLines[] = {
     {1, ZERL, NO_PEEKING},
     {2, ZERL, NO_PEEKING},
     {4, NARRATION, "喝剩的咖啡。杯底结了一层黑黑的垢。"},
-    {5, NARRATION, "……这吃的早就坏了吧。\n有股怪味。"},
+    {5, NARRATION, "前天的蛋糕还摆在这里。\n……早就坏了吧，有股怪味。"},
     {6, ZERL, PRIZE_PLUSH},
     {7, ZERL, "我的布偶收藏，很壮观吧～"},
     {8, ZERL, "那张DVD超好看的！\n下次再一起看吧～"},
