@@ -8,6 +8,8 @@
 #include "../story0/Story0Test.h"
 #include "core/EndPro.h"
 #include "core/ItemPro.h"
+#include "phone/LimePro.h"
+#include "story/chapter4/Chapter4Facts.h"
 #include "support/BoardLines.h"
 #include "support/PageEffects.h"
 #include "support/RecordingScreen.h"
@@ -139,6 +141,21 @@ TEST_F(Pages, TheDiscoveryBadEndsOpenWithTheSameBathRun) {
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(demand->pageVector[first + i].serifText, read(410)->pageVector[13 + i].serifText) << n << " " << i;
   }
+}
+
+// What two places say alike: the half-year in the bath and in his opening; the message she quotes in 407 is
+// the one 401 delivered.
+TEST_F(Pages, SharedFactsStandAlikeInBothPlaces) {
+  const std::string together = chapter4::TOGETHER;
+  EXPECT_NE(read(406)->pageVector[3].serifText.find(together), std::string::npos);
+  EXPECT_NE(read(412)->pageVector[25].serifText.find(together), std::string::npos);
+  const std::string quarrel = read(407)->pageVector[22].serifText;
+  const auto open = quarrel.find("「");
+  const auto close = quarrel.find("」");
+  ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << quarrel;
+  const std::string quoted = quarrel.substr(open + 3, close - open - 3);
+  EXPECT_EQ(LimePro::getLimeText(LimePro::TALK_INDEX_IMA + 6).rfind(quoted, 0), 0u) << quoted;
+  EXPECT_EQ(read(401)->pageVector[1].limeNo, LimePro::TALK_INDEX_IMA + 6);
 }
 
 // The last page's answer for picks -1, 0, 1, 2, 3, and -1 on every page before it.
