@@ -166,7 +166,7 @@ TEST_F(Pages, ChoicesAnswerOnlyOnTheirLastPage) {
                        {405, kBath}, {407, kNone}, {408, kNone}, {409, {-1, 412, 410, 411, -1}}, {410, kNone},
                        {411, kNone}, {412, kNone}, {413, kNone}});
   for (int n : {402, 409}) {
-    const SentakuTexts& texts = read(n)->pageVector.back().sentakuTextVector;
+    const SentakuTexts texts = read(n)->pageVector.back().sentakuTextVector;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(texts[k].empty(), k == 3) << n << " " << k;
   }
 }
