@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "XvfbServer.h"
+#include "support/XvfbServer.h"
 
 // After every other header: Xlib defines macros such as None and Bool.
 #include <X11/Xlib.h>
