@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frontend/headless/Script.h"
+
+namespace explorer {
+
+// One recorded way through a puzzle room to one of its outcomes, played from the moment the room is entered.
+struct RoomRoad {
+  int sctNo = -1;
+  std::string name;  // SECTION_OUTCOME, as the file is named
+  frontend::Script script;
+};
+
+// The room roads of one or more folders: every file SECTION_OUTCOME.play, in name order per room.
+class RoomRoads {
+ public:
+  // False with `errors` for a file that is misnamed, unreadable or malformed (the rest still load).
+  bool load(const std::vector<std::string>& folders, std::vector<std::string>& errors);
+  const std::vector<RoomRoad>& of(int sctNo) const;
+
+ private:
+  std::map<int, std::vector<RoomRoad>> byRoom_;
+};
+
+}  // namespace explorer
