@@ -172,11 +172,16 @@ class Walk {
   bool choose(const Section& section);
   void tapNextOrStep();
 
-  bool endBad(const Section& section);
-  bool endEnding(const Section& section);
   template <std::size_t N>
-  void takeRecords(const std::array<int, N>& now, std::array<int, N>& last, std::map<int, int>& counts, int sctNo,
-                   int expected, const std::string& what);
+  struct Records {
+    std::map<int, int>& counts;
+    std::array<int, N> last{};
+    std::set<int> onRoad;
+  };
+  template <std::size_t N>
+  void watch(const std::array<int, N>& now, Records<N>& records);
+  template <std::size_t N>
+  bool endWith(const std::array<int, N>& now, Records<N>& records, int sctNo, int expected, const std::string& what);
 
   void finalChecks();
 
@@ -197,8 +202,8 @@ class Walk {
   std::set<int> timedOut_;
   std::set<int> timedRooms_;
   std::map<int, StoryState> saved_;  // the snapshot of each section as last written
-  std::array<int, veltrana::EndPro::BADEND_NUM> badRecord_{};
-  std::array<int, veltrana::EndPro::END_NUM> endRecord_{};
+  Records<veltrana::EndPro::BADEND_NUM> badEnds_{report_.badEnds, {}, {}};
+  Records<veltrana::EndPro::END_NUM> endings_{report_.endings, {}, {}};
 
   // The road being played
   std::vector<std::string> trail_;
@@ -261,6 +266,8 @@ bool Walk::newGame() {
 
 void Walk::playRoad() {
   quietFrames_ = 0;
+  badEnds_.onRoad.clear();
+  endings_.onRoad.clear();
   while (stepRoad()) {
   }
   const Main* m = main();
@@ -278,8 +285,12 @@ bool Walk::stepRoad() {
   if (!s) return fail("the play screen has no section (section " + std::to_string(main()->sectionNo) + ")");
   // Held until the room is left: its clock decides what follows in the same frame.
   if (s->isNazoSection() && s->timeLimitMilliSec > 0) timedRoom_ = std::static_pointer_cast<Section>(g->section->self());
-  if (statOf("game.badEnd_pop").value_or(0) > 0) return endBad(*s);
-  if (statOf("game.end_pop").value_or(0) > 0) return endEnding(*s);
+  Main& m = *main();
+  if (statOf("game.badEnd_pop").value_or(0) > 0)
+    return endWith(m.badEndClearFlg, badEnds_, s->sctNo, veltrana::EndPro::getBadEndNo(s->sctNo), "bad end");
+  if (statOf("game.end_pop").value_or(0) > 0) return endWith(m.endClearFlg, endings_, s->sctNo, s->getEndNo(), "ending");
+  watch(m.badEndClearFlg, badEnds_);
+  watch(m.endClearFlg, endings_);
   if (s->isNazoSection() && !roomPlayed_) return playRoom(*s);
   if (closePopups()) return !stalled();
   if (auto heroine = newMessage(*g)) return answer(*g, *heroine);
@@ -288,11 +299,10 @@ bool Walk::stepRoad() {
   return !stalled();
 }
 
-// The game's own words on stderr are faults, except the one that says a road ran past the written story.
+// The game's own words on stderr are faults; the one that says a road ran past the written story ends it.
 bool Walk::heardStderr() {
   static const std::regex missing(R"(no section class Section(\d+))");
   const std::string said = stderr_.take();
-  if (said.empty()) return false;
   std::istringstream lines(said);
   std::string line;
   bool over = false;
@@ -301,7 +311,7 @@ bool Walk::heardStderr() {
     if (std::regex_search(line, m, missing))
       over = !missingSection(std::stoi(m[1])) || over;
     else
-      over = !fail("the game said on stderr: " + line) || over;
+      fail("the game said on stderr: " + line);
   }
   return over;
 }
@@ -487,36 +497,29 @@ void Walk::tapNextOrStep() {
 
 // --- Ends
 
-// What became newly recorded since the road began: only `expected`, and once.
+// Records newly set since the last look, counted as they appear.
 template <std::size_t N>
-void Walk::takeRecords(const std::array<int, N>& now, std::array<int, N>& last, std::map<int, int>& counts,
-                       int sctNo, int expected, const std::string& what) {
-  bool recorded = false;
+void Walk::watch(const std::array<int, N>& now, Records<N>& records) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (now[i] == 1 && last[i] == 0) {
-      ++counts[static_cast<int>(i)];
-      recorded = recorded || static_cast<int>(i) == expected;
-      if (static_cast<int>(i) != expected) fail("section " + std::to_string(sctNo) + " recorded " + what + " " + std::to_string(i));
+    if (now[i] == 1 && records.last[i] == 0) {
+      ++records.counts[static_cast<int>(i)];
+      records.onRoad.insert(static_cast<int>(i));
     }
-    last[i] = now[i];
+    records.last[i] = now[i];
   }
-  const bool known = expected >= 0 && expected < static_cast<int>(N);
-  if (!known)
+}
+
+// The end reached is recorded (now or on an earlier road), and nothing else was recorded on this road.
+template <std::size_t N>
+bool Walk::endWith(const std::array<int, N>& now, Records<N>& records, int sctNo, int expected, const std::string& what) {
+  watch(now, records);
+  for (int i : records.onRoad)
+    if (i != expected) fail("section " + std::to_string(sctNo) + " recorded " + what + " " + std::to_string(i));
+  if (expected < 0 || expected >= static_cast<int>(N))
     fail("section " + std::to_string(sctNo) + " ends in a " + what + " that the tables do not name");
-  else if (!recorded && now[static_cast<std::size_t>(expected)] != 1)
+  else if (now[static_cast<std::size_t>(expected)] != 1)
     fail(what + " " + std::to_string(expected) + " was reached and not recorded");
-}
-
-bool Walk::endBad(const Section& section) {
-  const int n = veltrana::EndPro::getBadEndNo(section.sctNo);
-  takeRecords(main()->badEndClearFlg, badRecord_, report_.badEnds, section.sctNo, n, "bad end");
-  return endRoad("bad end " + std::to_string(n));
-}
-
-bool Walk::endEnding(const Section& section) {
-  const int k = section.getEndNo();
-  takeRecords(main()->endClearFlg, endRecord_, report_.endings, section.sctNo, k, "ending");
-  return endRoad("ending " + std::to_string(k));
+  return endRoad(what + " " + std::to_string(expected));
 }
 
 // --- Forks
@@ -550,8 +553,6 @@ bool Walk::restart(const Fork& fork) {
   entryStep_ = fork.step;
   roomPlayed_ = false;
   messageDecided_ = {};
-  badRecord_ = m->badEndClearFlg;
-  endRecord_ = m->endClearFlg;
   return true;
 }
 

@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <regex>
+#include <string>
+#include <vector>
 
+#include "core/Main.h"
+#include "core/Section.h"
 #include "explorer/RouteExplorer.h"
+#include "frontend/headless/PlaySession.h"
+#include "runtime/store/LocalStore.h"
+#include "runtime/store/SharedObject.h"
+#include "story/SectionLists.h"
 #include "story/SectionRegistry.h"
 
 namespace {
 
 using explorer::ExplorerReport;
+using veltrana::Main;
 
 std::string failuresOf(const ExplorerReport& report) {
   std::string out;
@@ -20,9 +31,62 @@ std::string failuresOf(const ExplorerReport& report) {
 TEST(Explorer, EveryRoadOfTheRegisteredStory) {
   const ExplorerReport report = explorer::explore();
   std::cout << report.summary() << std::endl;
-  for (const auto& [road, length] : report.roads) std::cout << length << ": " << road << "\n";
+  for (const auto& [road, length] : report.roads) std::cout << "  " << length << " steps: " << road << "\n";
   EXPECT_TRUE(report.failures.empty()) << failuresOf(report);
   EXPECT_EQ(report.reached.size(), veltrana::SectionRegistry::story().numbers().size());
+  for (int n : veltrana::SectionRegistry::story().numbers()) EXPECT_TRUE(report.reached.contains(n)) << n;
+  EXPECT_GE(report.leftStory, 1) << "chapter 1 ends where the written story ends";
+}
+
+// A bad-end section of chapter 2 that nothing leads to, with chapter 2 taken as written.
+class UnreachableBadEnd : public veltrana::Section {
+ public:
+  UnreachableBadEnd(Main* main, veltrana::PlayScreen* screen) : Section(203, main, screen, TYPE_NOVEL) { badEndFlg = 1; }
+};
+const veltrana::SectionEntry kUnreachable[] = {{203, &veltrana::makeSection<UnreachableBadEnd>}};
+
+Main& mainOf(frontend::PlaySession& session) { return *dynamic_cast<Main*>(session.root()); }
+
+// Faults put into the game as it plays, each where a road passes.
+void injectFaults(frontend::PlaySession& session, int sctNo) {
+  if (sctNo == 13) std::cerr << "sections: a slip in section 13\n";
+  // The snapshot of 101 as a faulty save would leave it: a retry there comes back with other meters.
+  if (sctNo == 101) {
+    rt::SharedObject* snapshot = session.runtime().store().getLocal(std::string(Main::appName) + "sec101");
+    snapshot->set("giwakuArray", std::vector<double>{99, 99});
+    snapshot->flush();
+  }
+  // A lost record: bad end 9 at the end of this road is recorded once more.
+  if (sctNo == 110) mainOf(session).badEndClearFlg[9] = 0;
+}
+
+TEST(Explorer, NamesTheRoadOfEachFault) {
+  const veltrana::SectionRegistry sections{veltrana::chapter01Sections(), kUnreachable};
+  explorer::ExplorerOptions options;
+  options.sections = &sections;
+  options.written = [](int sctNo) { return sctNo < 300; };
+  options.roomFolders = {VELTRANA_TEST_DIR "/scenarios/rooms", VELTRANA_TEST_DIR "/fixtures/explorer/rooms"};
+  options.onEnter = injectFaults;
+  const ExplorerReport report = explorer::explore(options);
+
+  const std::vector<std::string> expected = {
+      R"(^section 203 is registered and never reached$)",
+      R"(^bad end 10 \(section 203\) was recorded 0 times$)",
+      R"(^bad end 9 \(section 111\) was recorded [2-9] times$)",
+      R"(^road 0 > .* > 106 room 106_solved > 108: the story moves to section 200, which has no class$)",
+      R"(^road 0 > .* > 11 choice 2/3 > 13: the game said on stderr: sections: a slip in section 13$)",
+      R"(^road 0 > .* > 100 \w+( \d)? > 101: the retry into step \d+ \(section 101\) restarts in another state than saved: meters [0-9]+/[0-9]+ → 99/99$)",
+      R"(^road 0 > 1 room 1_solved > 2 choice 2/2 > 5 > 6 room 6_zz_idle: stalled in section 6 for 1800 frames: .*$)",
+  };
+  for (const auto& pattern : expected) {
+    const std::regex re(pattern);
+    EXPECT_TRUE(std::any_of(report.failures.begin(), report.failures.end(),
+                            [&](const std::string& f) { return std::regex_search(f, re); }))
+        << "no failure matches " << pattern << "\n" << failuresOf(report);
+  }
+  for (const auto& f : report.failures)
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const std::string& p) { return std::regex_search(f, std::regex(p)); }))
+        << "unexpected: " << f;
 }
 
 }  // namespace
