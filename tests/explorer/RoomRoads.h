@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,15 +17,23 @@ struct RoomRoad {
   frontend::Script script;
 };
 
-// The room roads of one or more folders: every file SECTION_OUTCOME.play, in name order per room.
+// The room roads of one or more folders: every file SECTION_OUTCOME.play, in name order per room; and for a
+// branch on the meters (section 600), SECTION.meters: one pair of meters a line ("35 80"), each entered once.
 class RoomRoads {
  public:
+  using Meters = std::array<int, 2>;
+
   // False with `errors` for a file that is misnamed, unreadable or malformed (the rest still load).
   bool load(const std::vector<std::string>& folders, std::vector<std::string>& errors);
   const std::vector<RoomRoad>& of(int sctNo) const;
+  const std::vector<Meters>& meters(int sctNo) const;
 
  private:
+  void loadRoad(const std::filesystem::path& file, std::vector<std::string>& errors);
+  void loadMeters(const std::filesystem::path& file, std::vector<std::string>& errors);
+
   std::map<int, std::vector<RoomRoad>> byRoom_;
+  std::map<int, std::vector<Meters>> meters_;
 };
 
 }  // namespace explorer

@@ -1,6 +1,7 @@
 #include "explorer/RouteExplorer.h"
 
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -166,6 +167,8 @@ class Walk {
   std::string onScreen() const;
 
   Pick decide(const std::string& decision, const std::vector<std::string>& options);
+  void enterBranch(int sctNo);
+  void setBranchMeters(const Fork& fork, int sctNo);
   bool playRoom(const Section& section);
   std::optional<int> newMessage(GameScene& g);
   bool answer(GameScene& g, int heroine);
@@ -403,7 +406,6 @@ void Walk::onEntered(const Section& section) {
   entryStep_ = main()->sequenceNo;
   roomPlayed_ = false;
   messageDecided_ = {};
-  if (sctNo == 600) report_.branchMeters.push_back({joined(trail_), Main::giwakuArray});
   rt::SharedObject* snapshot = session_.runtime().store().getLocal(std::string(Main::appName) + "sec" + std::to_string(sctNo));
   auto stored = snapshot ? StoryState::stored(*snapshot) : std::nullopt;
   if (!stored)
@@ -412,7 +414,29 @@ void Walk::onEntered(const Section& section) {
     fail("the snapshot of section " + std::to_string(sctNo) + " holds section " + std::to_string(stored->section));
   else
     saved_[sctNo] = *stored;
+  if (!rooms_.meters(sctNo).empty()) enterBranch(sctNo);
   if (options_.onEnter) options_.onEnter(session_, sctNo);
+}
+
+// The meters as the road brought them, then each pair of the section's meters file on a road of its own.
+void Walk::enterBranch(int sctNo) {
+  std::vector<std::string> options{"meters as played"};
+  for (const auto& m : rooms_.meters(sctNo)) options.push_back("meters " + std::to_string(m[0]) + "/" + std::to_string(m[1]));
+  decide(std::to_string(sctNo) + " meters", options);
+  report_.branches.push_back({joined(trail_), sctNo, Main::giwakuArray});
+}
+
+// A fork that enters a branch with other meters first writes them into the section's snapshot, as a saved game
+// would hold them; the retry then loads them.
+void Walk::setBranchMeters(const Fork& fork, int sctNo) {
+  const Pick& first = fork.replay.empty() ? fork.pick : fork.replay.front();
+  int a = 0;
+  int b = 0;
+  if (first.decision != std::to_string(sctNo) + " meters" || std::sscanf(first.option.c_str(), "meters %d/%d", &a, &b) != 2) return;
+  rt::SharedObject* snapshot = session_.runtime().store().getLocal(std::string(Main::appName) + "sec" + std::to_string(sctNo));
+  snapshot->set("giwakuArray", std::vector<double>{static_cast<double>(a), static_cast<double>(b)});
+  snapshot->flush();
+  saved_[sctNo].meters = {a, b};
 }
 
 // --- Decisions
@@ -535,6 +559,7 @@ bool Walk::restart(const Fork& fork) {
   m->sequenceNo = fork.step;
   // A screen still starting (a new chapter's day card) would start over the switch.
   for (long i = 0; i < kScreenFrames && waitingScreen(); ++i) session_.step();
+  setBranchMeters(fork, sctNo);
   const std::weak_ptr<rt::DisplayObject> was = old->self();
   old->toGame();
   auto switched = [&] { return scene() && (was.expired() || scene() != old); };
@@ -545,6 +570,7 @@ bool Walk::restart(const Fork& fork) {
   if (saved != saved_.end() && !(now == saved->second))
     fail("the retry into step " + std::to_string(fork.step) + " (section " + std::to_string(sctNo) +
          ") restarts in another state than saved: " + saved->second.differences(now));
+  if (!scene()->section) return fail("the retry into step " + std::to_string(fork.step) + " shows no section");
   lastSection_ = scene()->section->self();
   lastStep_ = m->sequenceNo;
   replay_.assign(fork.replay.begin(), fork.replay.end());
@@ -553,6 +579,7 @@ bool Walk::restart(const Fork& fork) {
   entryStep_ = fork.step;
   roomPlayed_ = false;
   messageDecided_ = {};
+  if (!rooms_.meters(sctNo).empty()) enterBranch(sctNo);
   return true;
 }
 

@@ -30,7 +30,7 @@ struct ExplorerOptions {
   // A road into a number of an unwritten directory leaves the written story; into any other missing number it
   // is a fault.
   std::function<bool(int sctNo)> written;
-  // Folders of room roads (SECTION_OUTCOME.play); empty: tests/scenarios/rooms.
+  // Folders of room roads (SECTION_OUTCOME.play) and branch meters (SECTION.meters); empty: tests/scenarios/rooms.
   std::vector<std::string> roomFolders;
   // Called after each section entered, once its snapshot is read; tests inject faults here.
   std::function<void(frontend::PlaySession& session, int sctNo)> onEnter;
@@ -40,7 +40,13 @@ struct ExplorerReport {
   std::set<int> reached;
   std::map<int, int> badEnds;  // bad-end number: how often it was newly recorded
   std::map<int, int> endings;  // ending number: the same
-  std::vector<std::pair<std::string, std::array<int, 2>>> branchMeters;  // the meters on each road into 600
+  // Each entry into a branch on the meters (a section with a meters file, section 600): road and meters.
+  struct Branch {
+    std::string road;
+    int sctNo;
+    std::array<int, 2> meters;
+  };
+  std::vector<Branch> branches;
   std::vector<std::pair<std::string, int>> roads;  // each road and its length in steps from a new game
   int leftStory = 0;  // roads that end where the written story ends
   int steps = 0;      // sections entered, all roads together

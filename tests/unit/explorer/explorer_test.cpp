@@ -75,7 +75,7 @@ TEST(Explorer, NamesTheRoadOfEachFault) {
       R"(^bad end 9 \(section 111\) was recorded [2-9] times$)",
       R"(^road 0 > .* > 106 room 106_solved > 108: the story moves to section 200, which has no class$)",
       R"(^road 0 > .* > 11 choice 2/3 > 13: the game said on stderr: sections: a slip in section 13$)",
-      R"(^road 0 > .* > 100 \w+( \d)? > 101: the retry into step \d+ \(section 101\) restarts in another state than saved: meters [0-9]+/[0-9]+ → 99/99$)",
+      R"(^road 0 > .* > 100 [^>]* > 101: the retry into step \d+ \(section 101\) restarts in another state than saved: meters [0-9]+/[0-9]+ → 99/99$)",
       R"(^road 0 > 1 room 1_solved > 2 choice 2/2 > 5 > 6 room 6_zz_idle: stalled in section 6 for 1800 frames: .*$)",
   };
   for (const auto& pattern : expected) {
@@ -84,6 +84,13 @@ TEST(Explorer, NamesTheRoadOfEachFault) {
                             [&](const std::string& f) { return std::regex_search(f, re); }))
         << "no failure matches " << pattern << "\n" << failuresOf(report);
   }
+  // The fixture's meters file makes section 100 a branch: entered as played, then with the meters it names.
+  const auto at100 = [&](std::array<int, 2> meters) {
+    return std::count_if(report.branches.begin(), report.branches.end(),
+                         [&](const ExplorerReport::Branch& b) { return b.sctNo == 100 && b.meters == meters; });
+  };
+  EXPECT_GE(at100({25, 5}), 1) << "as played";
+  EXPECT_EQ(at100({60, 10}), 1);
   for (const auto& f : report.failures)
     EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const std::string& p) { return std::regex_search(f, std::regex(p)); }))
         << "unexpected: " << f;
