@@ -166,8 +166,8 @@ class Walk {
   bool stalled();
   std::string onScreen() const;
 
-  Pick decide(const std::string& decision, const std::vector<std::string>& options);
-  void enterBranch(int sctNo);
+  std::optional<Pick> decide(const std::string& decision, const std::vector<std::string>& options);
+  bool enterBranch(int sctNo);
   void setBranchMeters(const Fork& fork, int sctNo);
   bool playRoom(const Section& section);
   std::optional<int> newMessage(GameScene& g);
@@ -398,6 +398,11 @@ void Walk::onEntered(const Section& section) {
     if (timedRoom_->timeUpFlg == 1) timedOut_.insert(timedRoom_->sctNo);
   }
   timedRoom_.reset();
+  // A restarted road must meet again, in its own section, the decision it was restarted for.
+  if (forced_ || !replay_.empty())
+    fail("the section was left before the fork's decision " + (forced_ ? forced_->decision : replay_.front().decision) + " came up");
+  forced_.reset();
+  replay_.clear();
   const int sctNo = section.sctNo;
   report_.reached.insert(sctNo);
   ++report_.steps;
@@ -419,11 +424,12 @@ void Walk::onEntered(const Section& section) {
 }
 
 // The meters as the road brought them, then each pair of the section's meters file on a road of its own.
-void Walk::enterBranch(int sctNo) {
+bool Walk::enterBranch(int sctNo) {
   std::vector<std::string> options{"meters as played"};
   for (const auto& m : rooms_.meters(sctNo)) options.push_back("meters " + std::to_string(m[0]) + "/" + std::to_string(m[1]));
-  decide(std::to_string(sctNo) + " meters", options);
+  if (!decide(std::to_string(sctNo) + " meters", options)) return false;
   report_.branches.push_back({joined(trail_), sctNo, Main::giwakuArray});
+  return true;
 }
 
 // A fork that enters a branch with other meters first writes them into the section's snapshot, as a saved game
@@ -441,17 +447,20 @@ void Walk::setBranchMeters(const Fork& fork, int sctNo) {
 
 // --- Decisions
 
-Pick Walk::decide(const std::string& decision, const std::vector<std::string>& options) {
+// The pick at a decision: the replayed one, the fork's own, or the first option, with a fork for each other
+// option the first time the decision is met. nullopt when a restarted road meets another decision than it
+// met before (the game did not play the same way twice).
+std::optional<Pick> Walk::decide(const std::string& decision, const std::vector<std::string>& options) {
   if (!replay_.empty()) {
     Pick p = replay_.front();
     replay_.pop_front();
-    if (p.decision != decision) fail("the replayed road met " + decision + " where it had met " + p.decision);
+    if (p.decision != decision) return fail("the replayed road met " + decision + " where it had met " + p.decision), std::nullopt;
     sectionPicks_.push_back(p);
     return p;
   }
   Pick p{decision, options.front()};
   if (forced_) {
-    if (forced_->decision != decision) fail("the fork for " + forced_->decision + " met " + decision + " first");
+    if (forced_->decision != decision) return fail("the fork for " + forced_->decision + " met " + decision + " first"), std::nullopt;
     p = *forced_;
     forced_.reset();
   } else if (seen_.insert(decision).second) {
@@ -468,9 +477,10 @@ bool Walk::playRoom(const Section& section) {
   if (roads.empty()) return fail("room " + std::to_string(section.sctNo) + " has no recorded road");
   std::vector<std::string> names;
   for (const auto& r : roads) names.push_back("room " + r.name);
-  const Pick p = decide(std::to_string(section.sctNo) + " room", names);
+  const auto p = decide(std::to_string(section.sctNo) + " room", names);
+  if (!p) return false;
   for (const auto& r : roads) {
-    if ("room " + r.name != p.option) continue;
+    if ("room " + r.name != p->option) continue;
     roomRoadsPlayed_.insert(r.name);
     std::string output;
     if (!play(r.script, output)) return fail("room road " + r.name + " failed: " + output);
@@ -494,10 +504,11 @@ bool Walk::answer(GameScene& g, int heroine) {
   messageDecided_[static_cast<std::size_t>(heroine)] = true;
   const Section& s = *g.section;
   const std::string where = std::to_string(s.sctNo) + " message " + std::to_string(heroine) + "@" + std::to_string(s.nowPageNo);
-  const Pick p = decide(where, {"unanswered", "reply 1", "reply 2", "reply 3"});
-  if (p.option == "unanswered") return true;
+  const auto p = decide(where, {"unanswered", "reply 1", "reply 2", "reply 3"});
+  if (!p) return false;
+  if (p->option == "unanswered") return true;
   std::string output;
-  if (!play(parsed(replyScript(heroine, p.option.back() - '0')), output)) return fail("the reply failed: " + output);
+  if (!play(parsed(replyScript(heroine, p->option.back() - '0')), output)) return fail("the reply failed: " + output);
   return scene()->phone_pop->checkReplied(heroine) || fail("the reply was not taken");
 }
 
@@ -505,8 +516,8 @@ bool Walk::choose(const Section& section) {
   const int n = std::stoi(session_.probe()->query("choices", {}).value_or("0"));
   std::vector<std::string> options;
   for (int k = 1; k <= n; ++k) options.push_back("choice " + std::to_string(k) + "/" + std::to_string(n));
-  const Pick p = decide(std::to_string(section.sctNo) + " choice@" + std::to_string(section.nowPageNo), options);
-  return command("choose " + p.option.substr(7, p.option.find('/') - 7));
+  const auto p = decide(std::to_string(section.sctNo) + " choice@" + std::to_string(section.nowPageNo), options);
+  return p && command("choose " + p->option.substr(7, p->option.find('/') - 7));
 }
 
 // The board when it takes the tap, else the tap field, as a player goes on; otherwise time passes.
@@ -579,8 +590,7 @@ bool Walk::restart(const Fork& fork) {
   entryStep_ = fork.step;
   roomPlayed_ = false;
   messageDecided_ = {};
-  if (!rooms_.meters(sctNo).empty()) enterBranch(sctNo);
-  return true;
+  return rooms_.meters(sctNo).empty() || enterBranch(sctNo);
 }
 
 void Walk::finalChecks() {
