@@ -49,6 +49,9 @@ constexpr Directory kDirectories[] = {
     {1100, 1499, &veltrana::ending4to7Sections},
 };
 
+// The last chapter holds the branch and every ending run.
+int chapterOf(int sctNo) { return std::min(sctNo / 100, 6); }
+
 bool writtenInGame(int sctNo) {
   for (const auto& d : kDirectories)
     if (sctNo >= d.first && sctNo <= d.last) return !d.list().empty();
@@ -179,10 +182,7 @@ class Walk {
   struct Records {
     std::map<int, int>& counts;
     std::array<int, N> last{};
-    std::set<int> onRoad;
   };
-  template <std::size_t N>
-  void watch(const std::array<int, N>& now, Records<N>& records);
   template <std::size_t N>
   bool endWith(const std::array<int, N>& now, Records<N>& records, int sctNo, int expected, const std::string& what);
 
@@ -205,8 +205,8 @@ class Walk {
   std::set<int> timedOut_;
   std::set<int> timedRooms_;
   std::map<int, StoryState> saved_;  // the snapshot of each section as last written
-  Records<veltrana::EndPro::BADEND_NUM> badEnds_{report_.badEnds, {}, {}};
-  Records<veltrana::EndPro::END_NUM> endings_{report_.endings, {}, {}};
+  Records<veltrana::EndPro::BADEND_NUM> badEnds_{report_.badEnds, {}};
+  Records<veltrana::EndPro::END_NUM> endings_{report_.endings, {}};
 
   // The road being played
   std::vector<std::string> trail_;
@@ -269,8 +269,6 @@ bool Walk::newGame() {
 
 void Walk::playRoad() {
   quietFrames_ = 0;
-  badEnds_.onRoad.clear();
-  endings_.onRoad.clear();
   while (stepRoad()) {
   }
   const Main* m = main();
@@ -282,7 +280,10 @@ bool Walk::stepRoad() {
   if (heardStderr()) return false;
   GameScene* g = scene();
   if (!g) return fail("no play screen");
-  if (entered()) onEntered(*g->section);
+  if (entered()) {
+    if (main()->chapterNo > options_.lastChapter) return endRoad("(chapter " + std::to_string(main()->chapterNo) + " not explored)");
+    onEntered(*g->section);
+  }
   if (waitingScreen()) return session_.step(), !stalled();
   const Section* s = g->section;
   if (!s) return fail("the play screen has no section (section " + std::to_string(main()->sectionNo) + ")");
@@ -292,8 +293,9 @@ bool Walk::stepRoad() {
   if (statOf("game.badEnd_pop").value_or(0) > 0)
     return endWith(m.badEndClearFlg, badEnds_, s->sctNo, veltrana::EndPro::getBadEndNo(s->sctNo), "bad end");
   if (statOf("game.end_pop").value_or(0) > 0) return endWith(m.endClearFlg, endings_, s->sctNo, s->getEndNo(), "ending");
-  watch(m.badEndClearFlg, badEnds_);
-  watch(m.endClearFlg, endings_);
+  // Taken in without counting: the game records an end only as its popup opens.
+  badEnds_.last = m.badEndClearFlg;
+  endings_.last = m.endClearFlg;
   if (s->isNazoSection() && !roomPlayed_) return playRoom(*s);
   if (closePopups()) return !stalled();
   if (auto heroine = newMessage(*g)) return answer(*g, *heroine);
@@ -532,24 +534,15 @@ void Walk::tapNextOrStep() {
 
 // --- Ends
 
-// Records newly set since the last look, counted as they appear.
-template <std::size_t N>
-void Walk::watch(const std::array<int, N>& now, Records<N>& records) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (now[i] == 1 && records.last[i] == 0) {
-      ++records.counts[static_cast<int>(i)];
-      records.onRoad.insert(static_cast<int>(i));
-    }
-    records.last[i] = now[i];
-  }
-}
-
-// The end reached is recorded (now or on an earlier road), and nothing else was recorded on this road.
+// The end reached is newly recorded now, or was on an earlier road, and nothing else was recorded with it.
 template <std::size_t N>
 bool Walk::endWith(const std::array<int, N>& now, Records<N>& records, int sctNo, int expected, const std::string& what) {
-  watch(now, records);
-  for (int i : records.onRoad)
-    if (i != expected) fail("section " + std::to_string(sctNo) + " recorded " + what + " " + std::to_string(i));
+  for (std::size_t i = 0; i < N; ++i) {
+    if (now[i] != 1 || records.last[i] != 0) continue;
+    ++records.counts[static_cast<int>(i)];
+    if (static_cast<int>(i) != expected) fail("section " + std::to_string(sctNo) + " recorded " + what + " " + std::to_string(i));
+  }
+  records.last = now;
   if (expected < 0 || expected >= static_cast<int>(N))
     fail("section " + std::to_string(sctNo) + " ends in a " + what + " that the tables do not name");
   else if (now[static_cast<std::size_t>(expected)] != 1)
@@ -595,12 +588,15 @@ bool Walk::restart(const Fork& fork) {
 
 void Walk::finalChecks() {
   for (int n : sections_.numbers()) {
+    if (chapterOf(n) > options_.lastChapter) continue;
     if (!report_.reached.contains(n)) fail("section " + std::to_string(n) + " is registered and never reached");
     auto read = sections_.create(n, nullptr, nullptr);
     if (!read) continue;
-    if (read->isBadEnd()) {
-      const int b = veltrana::EndPro::getBadEndNo(n);
-      const int times = b < 0 ? 0 : report_.badEnds[b];
+    const int b = veltrana::EndPro::getBadEndNo(n);
+    if (read->isBadEnd() && b < 0)
+      fail("section " + std::to_string(n) + " carries the bad-end mark, but the bad-end table does not name it");
+    if (read->isBadEnd() && b >= 0) {
+      const int times = report_.badEnds[b];
       if (times != 1)
         fail("bad end " + std::to_string(b) + " (section " + std::to_string(n) + ") was recorded " + std::to_string(times) + " times");
     }

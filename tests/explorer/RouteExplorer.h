@@ -32,6 +32,8 @@ struct ExplorerOptions {
   std::function<bool(int sctNo)> written;
   // Folders of room roads (SECTION_OUTCOME.play) and branch meters (SECTION.meters); empty: tests/scenarios/rooms.
   std::vector<std::string> roomFolders;
+  // Roads end on entering a later chapter, and only the sections up to it must be reached (a smaller run).
+  int lastChapter = 6;
   // Called after each section entered, once its snapshot is read; tests inject faults here.
   std::function<void(frontend::PlaySession& session, int sctNo)> onEnter;
 };
