@@ -89,6 +89,12 @@ const std::vector<RoomRoad>& RoomRoads::of(int sctNo) const {
   return it == byRoom_.end() ? none : it->second;
 }
 
+std::vector<int> RoomRoads::rooms() const {
+  std::vector<int> out;
+  for (const auto& [room, roads] : byRoom_) out.push_back(room);
+  return out;
+}
+
 const std::vector<RoomRoads::Meters>& RoomRoads::meters(int sctNo) const {
   static const std::vector<Meters> none;
   const auto it = meters_.find(sctNo);

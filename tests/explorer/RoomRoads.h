@@ -27,6 +27,7 @@ class RoomRoads {
   bool load(const std::vector<std::string>& folders, std::vector<std::string>& errors);
   const std::vector<RoomRoad>& of(int sctNo) const;
   const std::vector<Meters>& meters(int sctNo) const;
+  std::vector<int> rooms() const;
 
  private:
   void loadRoad(const std::filesystem::path& file, std::vector<std::string>& errors);

@@ -121,6 +121,7 @@ struct Fork {
   std::vector<std::string> trail;
 };
 
+// One exploration: one game session, the forks still to play, and what the roads found.
 class Walk {
  public:
   explicit Walk(const ExplorerOptions& options)
@@ -608,6 +609,12 @@ void Walk::finalChecks() {
   }
   for (int room : timedRooms_)
     if (!timedOut_.contains(room)) fail("no road lets the clock of room " + std::to_string(room) + " run out");
+  // A road of a room the story has, that no road took: a room never entered as one, or a misnamed file.
+  for (int room : rooms_.rooms()) {
+    if (!sections_.exists(room) || chapterOf(room) > options_.lastChapter) continue;
+    for (const auto& road : rooms_.of(room))
+      if (!roomRoadsPlayed_.contains(road.name)) fail("room road " + road.name + " was never played");
+  }
 }
 
 ExplorerReport Walk::run() {
