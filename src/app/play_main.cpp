@@ -11,6 +11,7 @@
 
 #include "app/GameProbeImpl.h"
 #include "core/GameClasses.h"
+#include "frontend/ServerOption.h"
 #include "frontend/headless/Player.h"
 #include "frontend/headless/Script.h"
 #include "frontend/render/Screenshot.h"
@@ -36,7 +37,9 @@ bool readScript(const std::string& name, std::string& text) {
   return true;
 }
 
-bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vector<std::string>& scripts) {
+// False with `why` set when there is more to say than the usage.
+bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vector<std::string>& scripts,
+               std::string& why) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -54,9 +57,9 @@ bool parseArgs(int argc, char** argv, frontend::PlayOptions& options, std::vecto
       const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
       if (error != std::errc() || end != seed.data() + seed.size()) return false;
     } else if (a == "--app-server") {
-      if (!value(options.appServer)) return false;
+      if (!value(options.appServer) || !frontend::checkServerOption(a, options.appServer, why)) return false;
     } else if (a == "--push-server") {
-      if (!value(options.pushServer)) return false;
+      if (!value(options.pushServer) || !frontend::checkServerOption(a, options.pushServer, why)) return false;
     } else if (a == "--ios") {
       options.ios = true;
     } else if (a == "--library") {
@@ -86,7 +89,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (!parseArgs(argc, argv, options, names)) {
+  if (std::string why; !parseArgs(argc, argv, options, names, why)) {
+    if (!why.empty()) std::cerr << "veltrana-play: " << why << "\n";
     std::cerr << kUsage;
     return 2;
   }

@@ -125,7 +125,7 @@ class GameScene : public rt::MovieClip,
   // --- Dialogue, choices and controls
   void openSerifBoard(const std::string& charaName, const std::string& serifText) override;
   bool isSerifBoardActive() const override;
-  void closeSerifBoard();
+  void closeSerifBoard() override;
   void call_back_endSerifDisp();
   void openSentakushiPop(const SentakuTexts& sentakuTextVector) override;
   void closeSentakushiPop();

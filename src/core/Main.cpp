@@ -378,8 +378,10 @@ std::string adAddress(const std::string& page) {
   return "httpad://" + rt::Runtime::current().system().appServer() + "/ad/veltrana/" + page;
 }
 
-std::string webAddress(const std::string& pathAndQuery) {
-  return "http://" + rt::Runtime::current().system().appServer() + pathAndQuery;
+// The review and share pages lie on the app server; with none set there is nothing to open.
+void openAppPage(const std::string& pathAndQuery) {
+  const std::string& server = rt::Runtime::current().system().appServer();
+  if (!server.empty()) MyUtil::webOpen("http://" + server + pathAndQuery);
 }
 
 const std::string kIds = "app_id=" + std::to_string(Main::appID) + "&v_no=" + std::string(Main::vNo);
@@ -653,7 +655,7 @@ void Main::callBackAdNG(int AdNo) { showWaku(AdNo, false); }
 
 void Main::_review() {
   clickSound.play(clickSoundTransform);
-  MyUtil::webOpen(webAddress("/api_v1/review.php?app_id=" + std::to_string(appID)));
+  openAppPage("/api_v1/review.php?app_id=" + std::to_string(appID));
   upReviewFlg();
 }
 
@@ -663,13 +665,13 @@ void Main::upReviewFlg() {
 }
 
 void Main::_tw(const std::string& in_msg) {
-  MyUtil::webOpen(webAddress("/api_v1/tw_ver2.php?app_id=" + std::to_string(appID) + "&tw_ins=" +
-                             std::to_string(tw_ins) + "&in_msg=" + rt::urlEncode(in_msg)));
+  openAppPage("/api_v1/tw_ver2.php?app_id=" + std::to_string(appID) + "&tw_ins=" + std::to_string(tw_ins) +
+              "&in_msg=" + rt::urlEncode(in_msg));
 }
 
 void Main::_line(const std::string& in_msg) {
-  MyUtil::webOpen(webAddress("/api_v1/line.php?app_id=" + std::to_string(appID) + "&line_ins=" +
-                             std::to_string(line_ins) + "&in_msg=" + rt::urlEncode(in_msg)));
+  openAppPage("/api_v1/line.php?app_id=" + std::to_string(appID) + "&line_ins=" + std::to_string(line_ins) +
+              "&in_msg=" + rt::urlEncode(in_msg));
 }
 
 // --- Idle time

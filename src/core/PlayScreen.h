@@ -23,6 +23,8 @@ class PlayScreen {
   virtual void openLeftCtrl() = 0;
   virtual void openDownCtrl() = 0;
   virtual void openSerifBoard(const std::string& charaName, const std::string& serifText) = 0;
+  // In a room the tap field goes with it.
+  virtual void closeSerifBoard() = 0;
   // True while the dialogue board shows a line.
   virtual bool isSerifBoardActive() const = 0;
   virtual void openSentakushiPop(const SentakuTexts& sentakuTextVector) = 0;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace rt::testing {
@@ -45,13 +46,28 @@ std::string readHead(int client) {
   return head;
 }
 
-void respond(int client, const LoopbackServer::Answer& answer) {
+// False when the client left, or when `stopping` is set while it does not read.
+bool sendAll(int client, const std::string& data, const std::atomic<bool>* stopping) {
+  for (std::size_t sent = 0; sent < data.size();) {
+    pollfd p{client, POLLOUT, 0};
+    if ((stopping && *stopping) || ::poll(&p, 1, 50) < 0) return false;
+    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+    if (!(p.revents & POLLOUT)) continue;
+    const ssize_t n = ::send(client, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && errno != EAGAIN) return false;
+    if (n > 0) sent += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void respond(int client, const LoopbackServer::Answer& answer, const std::atomic<bool>& stopping) {
   const std::string response =
       answer.raw ? answer.body
                  : "HTTP/1.1 " + std::to_string(answer.status) +
                        " Whatever\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
                        std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
-  ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
+  bool going = sendAll(client, response, nullptr);
+  while (going && answer.more) going = sendAll(client, answer.more(), &stopping);
   ::close(client);
 }
 
@@ -122,9 +138,9 @@ void LoopbackServer::take(int client) {
 }
 
 void LoopbackServer::answerDue(bool all) {
-  std::erase_if(held_, [all](const Held& h) {
+  std::erase_if(held_, [this, all](const Held& h) {
     if (!all && Clock::now() < h.due) return false;
-    respond(h.client, h.answer);
+    respond(h.client, h.answer, stopping_);
     return true;
   });
 }

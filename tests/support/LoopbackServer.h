@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,6 +23,8 @@ class LoopbackServer {
     std::string body;
     int delayMs = 0;
     bool raw = false;  // the body alone, no HTTP at all
+    // When set, what it gives is sent after the body again and again, until the client leaves.
+    std::function<std::string()> more = nullptr;
   };
   static constexpr std::chrono::seconds kLifetime{60};
 

@@ -49,6 +49,7 @@ class RecordingScreen : public PlayScreen {
     note("openSerifBoard", name, text);
   }
   bool isSerifBoardActive() const override { return false; }
+  void closeSerifBoard() override { note("closeSerifBoard"); }
   void openSentakushiPop(const SentakuTexts& texts) override {
     for (const std::string& t : texts)
       if (!t.empty()) choices.insert(t);

@@ -7,24 +7,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "frontend/ServerOption.h"
+
 namespace frontend {
 
 namespace {
 
 constexpr double kMaxScale = 8;
-constexpr long kMaxPort = 65535;
-
-// HOST or HOST:PORT with a port of 1 to 65535.
-bool validServer(std::string_view s) {
-  if (s.empty() || s.find_first_of(" /\t") != std::string_view::npos) return false;
-  const std::size_t colon = s.rfind(':');
-  if (colon == std::string_view::npos) return true;
-  const std::string_view host = s.substr(0, colon), port = s.substr(colon + 1);
-  if (host.empty() || port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos)
-    return false;
-  const long number = std::stol(std::string(port));
-  return number >= 1 && number <= kMaxPort;
-}
 
 bool parseScale(const std::string& text, double& scale) {
   char* end = nullptr;
@@ -69,7 +58,7 @@ bool GameOptions::parse(const std::vector<std::string>& args, GameOptions& optio
     };
     auto server = [&](std::string& out) {
       if (!value(out)) return false;
-      return validServer(out) || fail(a + ": \"" + out + "\" is not HOST or HOST:PORT");
+      return checkServerOption(a, out, error);
     };
     std::string scale;
     if (a == "--help" || a == "-h") {

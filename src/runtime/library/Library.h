@@ -27,6 +27,9 @@ class Library {
   std::vector<std::string> unresolvedChildren(const std::function<bool(std::string_view)>& known) const;
 
  private:
+  void dropSelfHolding(const std::vector<std::string>& names, std::vector<std::string>& errors);
+  std::vector<const ChildDef*> wayBackTo(const SymbolDef& start) const;
+
   std::map<std::string, SymbolDef, std::less<>> symbols_;
 };
 

@@ -1,13 +1,45 @@
 #include "runtime/library/LibraryReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace rt {
 
 namespace {
 const char* const kSymbolKeys[] = {"base", "size", "frames", "labels", "art", "children", "scripts", "sound"};
+
+// Far above the longest authored timeline (a few hundred frames); every frame costs memory when a symbol is read.
+constexpr int kMaxFrames = 10000;
+
+bool isGoto(const DataScriptOp& op) {
+  return op.kind == DataScriptOp::Kind::GotoAndPlay || op.kind == DataScriptOp::Kind::GotoAndStop;
 }
+
+// The frame a goto goes to, when it names one of the symbol's frames.
+std::optional<int> targetOf(const SymbolDef& def, const DataScriptOp& op) {
+  if (!op.name.empty()) return def.frameOfLabel(op.name);
+  if (op.value >= 1 && op.value <= def.frames && op.value == std::floor(op.value)) return static_cast<int>(op.value);
+  return std::nullopt;
+}
+
+// Where the script of `frame` moves the clip: its first goto to another frame, or 0 when it stays.
+int moveOf(const SymbolDef& def, int frame, const std::vector<DataScriptOp>& ops) {
+  for (const DataScriptOp& op : ops) {
+    if (!isGoto(op)) continue;
+    const std::optional<int> target = targetOf(def, op);
+    if (target && *target != frame) return *target;
+  }
+  return 0;
+}
+
+std::string framePath(const std::vector<int>& frames) {
+  std::string out;
+  for (int frame : frames) out += (out.empty() ? "" : " > ") + std::to_string(frame);
+  return out;
+}
+}  // namespace
 
 void LibraryReader::fail(const std::string& field, const std::string& problem) {
   errors_.push_back(file_ + ": symbol " + symbol_ + ": field " + field + ": " + problem);
@@ -56,8 +88,7 @@ bool LibraryReader::readSymbol(const std::string& name, const Json& j, SymbolDef
       fail("size", "must be [width, height]");
     }
   }
-  def.frames = static_cast<int>(number(j, "frames", 1, "frames"));
-  if (def.frames < 1) fail("frames", "must be 1 or more");
+  def.frames = readFrameCount(j);
   if (j.contains("labels")) {
     if (!j["labels"].is_object()) fail("labels", "must be an object of label: frame");
     else
@@ -71,10 +102,44 @@ bool LibraryReader::readSymbol(const std::string& name, const Json& j, SymbolDef
   if (j.contains("art")) readArt(j["art"], def);
   if (j.contains("children")) readChildren(j["children"], def);
   if (j.contains("scripts")) readScripts(j["scripts"], def);
+  checkScriptLoops(def);
   if (j.contains("sound")) readSound(j["sound"], def);
   if (def.base == "Sound" && !def.sound) fail("sound", "a Sound symbol needs a sound description");
   def.finalize();
   return symbolOk_;
+}
+
+int LibraryReader::readFrameCount(const Json& j) {
+  const double frames = number(j, "frames", 1, "frames");
+  if (frames != std::floor(frames)) fail("frames", "must be a whole number");
+  else if (frames < 1) fail("frames", "must be 1 or more");
+  else if (frames > kMaxFrames) fail("frames", "must be at most " + std::to_string(kMaxFrames));
+  else return static_cast<int>(frames);
+  return 1;
+}
+
+// A goto runs the script of the frame it reaches before it returns, so gotos that lead back to a frame already
+// on the way would never return.
+void LibraryReader::checkScriptLoops(const SymbolDef& def) {
+  std::map<int, int> moves;
+  for (const auto& [frame, ops] : def.scripts)
+    if (const int target = moveOf(def, frame, ops)) moves[frame] = target;
+  std::set<int> cleared;
+  for (const auto& entry : moves) {
+    if (cleared.count(entry.first)) continue;
+    std::vector<int> way{entry.first};
+    for (auto next = moves.find(way.back()); next != moves.end() && !cleared.count(next->second);
+         next = moves.find(way.back())) {
+      const auto loopStart = std::find(way.begin(), way.end(), next->second) - way.begin();
+      const bool loops = loopStart < static_cast<std::ptrdiff_t>(way.size());
+      way.push_back(next->second);
+      if (!loops) continue;
+      fail("scripts." + std::to_string(next->second),
+           "its gotos loop: frames " + framePath({way.begin() + loopStart, way.end()}));
+      break;
+    }
+    cleared.insert(way.begin(), way.end());
+  }
 }
 
 double LibraryReader::number(const Json& j, const char* key, double fallback, const std::string& field) {
@@ -247,6 +312,8 @@ void LibraryReader::readScripts(const Json& map, SymbolDef& def) {
         else if (a[k].is_string()) op.name = a[k].get<std::string>();
       }
       if (op.kind == K::Sound && args < 2) op.value = 1;
+      if (isGoto(op) && args >= 1 && !targetOf(def, op) && op.name.empty())
+        fail(field, std::string(kind->first) + " must go to a frame from 1 to " + std::to_string(def.frames));
       def.scripts[static_cast<int>(frame)].push_back(std::move(op));
     }
   }

@@ -20,6 +20,8 @@ class LibraryReader {
  private:
   using Json = nlohmann::json;
   bool readSymbol(const std::string& name, const Json& j, SymbolDef& def);
+  int readFrameCount(const Json& j);
+  void checkScriptLoops(const SymbolDef& def);
   void readArt(const Json& list, SymbolDef& def);
   void readChildren(const Json& list, SymbolDef& def);
   void readScripts(const Json& map, SymbolDef& def);

@@ -27,19 +27,22 @@ struct Http::Transfer {
   std::string url;
   CURL* easy = nullptr;
   std::string body;
+  bool tooLarge = false;
   char curlError[CURL_ERROR_SIZE] = {};
   bool done = false;
   std::string failure;  // why it got no answer, once done
 };
 
-namespace {
-
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
+// Counted after decoding, so a small compressed answer cannot grow without end either.
+std::size_t Http::receive(char* data, std::size_t size, std::size_t count, void* transfer) {
+  auto& t = *static_cast<Transfer*>(transfer);
+  if (t.body.size() + size * count > kMaxBodyBytes) {
+    t.tooLarge = true;
+    return 0;  // ends the transfer as failed
+  }
+  t.body.append(data, size * count);
   return size * count;
 }
-
-}  // namespace
 
 Http::Http() : life_(std::make_shared<char>(0)) {
   [[maybe_unused]] static const CURLcode globalInit = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -77,11 +80,14 @@ std::string Http::startTransfer(Transfer& t) {
   if (!multi_ || !(t.easy = curl_easy_init())) return "cannot start a request for " + t.url;
   curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
   curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
-  curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t.body);
+  curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, receive);
+  curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
   curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.curlError);
   curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, timeoutMs_);
   curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);  // no alarm signals for name lookups
+  // A cancelled transfer leaves its name lookup behind instead of waiting for it on the frame thread.
+  curl_easy_setopt(t.easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -116,7 +122,10 @@ void Http::markFinished() {
     t->done = true;
     const CURLcode result = message->data.result;
     if (result == CURLE_OK) continue;
-    t->failure = t->curlError[0] ? t->curlError : curl_easy_strerror(result);
+    if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+      t->failure = "answer larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+    else
+      t->failure = t->curlError[0] ? t->curlError : curl_easy_strerror(result);
     t->failure += ": " + t->url;
   }
 }
@@ -127,14 +136,19 @@ void Http::deliver(RequestId id) {
   std::unique_ptr<Transfer> t = std::move(found->second);
   transfers_.erase(found);
   long status = 0;
-  if (t->failure.empty()) curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+  const char* effective = nullptr;
+  if (t->failure.empty()) {
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
+  }
+  std::string location = effective ? effective : t->url;
   URLLoader& loader = *t->loader;
   std::string body = std::move(t->body);
   std::string failure = std::move(t->failure);
   t.reset();
   const auto keep = loader.weak_from_this().lock();
   if (failure.empty())
-    loader.deliverResponse(id, static_cast<int>(status), std::move(body));
+    loader.deliverResponse(id, static_cast<int>(status), std::move(body), std::move(location));
   else
     loader.deliverFailure(id, std::move(failure));
 }

@@ -14,10 +14,13 @@ class URLLoader;
 using RequestId = std::uint64_t;
 
 // GET requests through one curl multi handle, driven by poll() from the frame loop: no threads, no blocking.
-// Finished requests are delivered as events on their loaders during poll().
+// Finished requests are delivered as events on their loaders during poll(). Every answer is bounded in time
+// (the timeout) and in size (kMaxBodyBytes after decoding); one that goes beyond is a failed request.
 class Http {
  public:
   static constexpr long kDefaultTimeoutMs = 15000;
+  // Pages and service answers are a few kilobytes.
+  static constexpr std::size_t kMaxBodyBytes = 4 << 20;
 
   Http();
   ~Http();
@@ -36,6 +39,9 @@ class Http {
  private:
   friend class URLLoader;
   struct Transfer;
+
+  // curl's write callback: keeps a transfer's body within kMaxBodyBytes.
+  static std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer);
 
   RequestId start(URLLoader& loader, std::string url);
   void cancel(RequestId id);

@@ -13,6 +13,8 @@ namespace rt {
 namespace {
 
 constexpr std::string_view kAdScheme = "httpad://";
+// A title is a line on a panel; a page's own text can be of any length.
+constexpr std::size_t kMaxTitleCharacters = 256;
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -81,6 +83,18 @@ std::string decodeEntities(std::string_view text) {
       out += text[i];
   }
   return out;
+}
+
+// The first `count` code points of UTF-8 text.
+std::string firstCharacters(std::string text, std::size_t count) {
+  auto lead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (lead(text[i]) && seen++ == count) {
+      text.resize(i);
+      break;
+    }
+  return text;
 }
 
 std::string foldSpace(std::string_view text) {
@@ -167,7 +181,9 @@ std::vector<PageReport> HttpWebViewBackend::takeReports() { return std::exchange
 
 void HttpWebViewBackend::follow(WebViewId view, std::string_view url) {
   const auto found = pages_.find(view);
-  const std::string base = found == pages_.end() ? std::string() : found->second.location;
+  std::string base;
+  if (found != pages_.end())
+    base = found->second.real.empty() ? fetchAddress(found->second.location) : found->second.real;
   reports_.push_back({view, PageReport::Kind::Navigating, resolve(base, url), {}, {}});
 }
 
@@ -179,6 +195,7 @@ std::vector<std::string> HttpWebViewBackend::links(WebViewId view) const {
 void HttpWebViewBackend::fetch(WebViewId view, std::string url) {
   Page& page = pages_[view];
   page.location = std::move(url);
+  page.real.clear();
   page.links.clear();
   if (!page.loader) {
     page.loader = std::make_shared<URLLoader>();
@@ -192,6 +209,7 @@ void HttpWebViewBackend::fetch(WebViewId view, std::string url) {
 void HttpWebViewBackend::loaded(WebViewId view) {
   Page& page = pages_[view];
   const std::string& html = page.loader->data();
+  page.real = page.loader->location();
   page.links = linksOf(html);
   reports_.push_back({view, PageReport::Kind::Loaded, page.location, titleOf(html), {}});
 }
@@ -216,7 +234,9 @@ std::string HttpWebViewBackend::titleOf(std::string_view html) {
   const std::size_t start = lower.find('>', open);
   if (start == std::string::npos) return {};
   const std::size_t end = lower.find("</title", start);
-  return foldSpace(decodeEntities(html.substr(start + 1, end == std::string::npos ? end : end - start - 1)));
+  return firstCharacters(
+      foldSpace(decodeEntities(html.substr(start + 1, end == std::string::npos ? end : end - start - 1))),
+      kMaxTitleCharacters);
 }
 
 std::vector<std::string> HttpWebViewBackend::linksOf(std::string_view html) {

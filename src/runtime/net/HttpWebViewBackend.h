@@ -14,7 +14,7 @@ class URLLoader;
 
 // Pages fetched over HTTP through the runtime's Http and read, not rendered: a page is its address, its
 // <title> and its links, which the front ends show as a panel. Any answer of the server is a loaded page
-// (an error page too, with its own title); no answer is a failed load. "httpad://" addresses are fetched as
+// (an error page too, with its own title); no answer, or one beyond the bounds of Http, is a failed load. "httpad://" addresses are fetched as
 // "http://" ones and keep their own address in the reports. Redirects are followed by the transport.
 class HttpWebViewBackend : public WebViewBackend {
  public:
@@ -28,14 +28,16 @@ class HttpWebViewBackend : public WebViewBackend {
   std::vector<PageReport> takeReports() override;
 
   // The page asks to go to `url`, as a tap on one of its links does; a relative address is taken from the
-  // page's own. The view hears of it as a navigation it may cancel.
+  // address the page really came from (over http, after redirects). The view hears of it as a navigation it may
+  // cancel.
   void follow(WebViewId view, std::string_view url);
   // The links of the page last loaded in the view, as written in it.
   std::vector<std::string> links(WebViewId view) const;
 
   // What a fetch of `url` asks the server for.
   static std::string fetchAddress(std::string_view url);
-  // The text of a page's <title>, entities decoded and white space folded; empty when it has none.
+  // The text of a page's <title>, entities decoded, white space folded and cut after 256 characters; empty when
+  // it has none.
   static std::string titleOf(std::string_view html);
   // The href of every <a> of a page, in order.
   static std::vector<std::string> linksOf(std::string_view html);
@@ -46,6 +48,7 @@ class HttpWebViewBackend : public WebViewBackend {
   struct Page {
     std::shared_ptr<URLLoader> loader;
     std::string location;
+    std::string real;  // where the page last loaded came from
     std::vector<std::string> links;
   };
 

@@ -30,9 +30,10 @@ void URLLoader::close() {
   request_ = 0;
 }
 
-void URLLoader::deliverResponse(RequestId id, int status, std::string body) {
+void URLLoader::deliverResponse(RequestId id, int status, std::string body, std::string location) {
   if (id != request_) return;
   data_ = std::move(body);
+  location_ = std::move(location);
   HTTPStatusEvent statusEvent(status);
   dispatchEvent(statusEvent);
   if (id != request_) return;  // the status handler closed or reused the loader

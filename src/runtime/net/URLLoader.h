@@ -23,16 +23,19 @@ class URLLoader : public EventDispatcher {
   void close();
   // The body of the last response.
   const std::string& data() const { return data_; }
+  // Where the last response came from, after redirects.
+  const std::string& location() const { return location_; }
 
  private:
   friend class Http;
-  void deliverResponse(RequestId id, int status, std::string body);
+  void deliverResponse(RequestId id, int status, std::string body, std::string location);
   void deliverFailure(RequestId id, std::string why);
 
   Http* http_;
   std::weak_ptr<const void> httpLife_;
   RequestId request_ = 0;  // the request whose events may still come; 0 when none
   std::string data_;
+  std::string location_;
 };
 
 }  // namespace rt

@@ -33,6 +33,11 @@ TEST(GameOptionsTest, CommandLinesAreReadOrRefusedWithTheArgumentNamed) {
       {{"--push-server", ":80"}, false, "--push-server"},
       {{"--push-server", "http://host"}, false, "--push-server"},
       {{"--app-server", "host:"}, false, "--app-server"},
+      {{"--app-server", "[::1]:8080", "--push-server", "10.0.0.2"}, true, "app=[::1]:8080 push=10.0.0.2"},
+      {{"--app-server", "user@evil.example"}, false, "--app-server: \"user@evil.example\" is not HOST or HOST:PORT"},
+      {{"--push-server", "evil.example\\@push.example"}, false, "--push-server: \"evil.example\\x5C@push.example\""},
+      {{"--app-server", "app.example\x1b[2J"}, false, "\"app.example\\x1B[2J\""},
+      {{"--app-server", "app\u202Eelpmaxe"}, false, "\"app\\xE2\\x80\\xAEelpmaxe\""},
       {{"--windowed"}, false, "unknown argument \"--windowed\""},
   };
   for (const Case& c : cases) {

@@ -124,6 +124,7 @@ class TestScreen : public rt::MovieClip, public PlayScreen, public PhoneScene, p
   void openTimeAttackPop(int) override {}
   void openClearPop() override {}
   bool isSerifBoardActive() const override { return false; }
+  void closeSerifBoard() override {}
 
  private:
   std::vector<AdCall>& slot(int adNo) {

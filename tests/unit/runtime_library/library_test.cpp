@@ -37,12 +37,51 @@ TEST(LibraryTest, ProblemsNameFileSymbolAndField) {
       {R"("A": {"colour": 1})", "symbol A: field colour: unknown field"},
       {R"("A": {"children": [{"name": "t", "text": {"align": 3}}]})", "symbol A: field (symbol):"},
       {R"("A": 7)", "symbol A: field (symbol): must be an object"},
+      {R"("A": {"frames": 1e300})", "rooms.json: symbol A: field frames: must be at most 10000"},
+      {R"("A": {"frames": 1e9})", "rooms.json: symbol A: field frames: must be at most 10000"},
+      {R"("A": {"frames": 2.5})", "rooms.json: symbol A: field frames: must be a whole number"},
+      {R"("A": {"frames": 2, "scripts": {"1": [["gotoAndPlay", 1e300]]}})",
+       "rooms.json: symbol A: field scripts.1: gotoAndPlay must go to a frame from 1 to 2"},
+      {R"("A": {"frames": 2, "scripts": {"2": [["gotoAndStop", 0]]}})",
+       "field scripts.2: gotoAndStop must go to a frame from 1 to 2"},
+      {R"("A": {"frames": 3, "scripts": {"1": [["gotoAndPlay", 2]], "2": [["gotoAndStop", 1]]}})",
+       "rooms.json: symbol A: field scripts.1: its gotos loop: frames 1 > 2 > 1"},
+      {R"("A": {"frames": 4, "labels": {"in": 3}, "scripts": {"1": [["gotoAndPlay", 2]],
+          "2": ["stop", ["gotoAndStop", 2], ["gotoAndPlay", "in"]], "3": [["gotoAndStop", 2]]}})",
+       "rooms.json: symbol A: field scripts.2: its gotos loop: frames 2 > 3 > 2"},
+      {R"("A": {"children": [{"name": "me", "symbol": "A"}]})",
+       "rooms.json: symbol A: field children.me.symbol: holds its own symbol: A > A"},
+      {R"("A": {"children": [{"name": "t", "text": {}}, {"name": "b", "symbol": "B"}]},
+          "B": {"frames": 2, "children": [{"name": "c", "symbol": "C", "frames": 2}]},
+          "C": {"children": [{"name": "a", "symbol": "A"}]})",
+       "rooms.json: symbol A: field children.b.symbol: holds its own symbol: A > B > C > A"},
   };
   for (const auto& c : cases) {
     auto errors = load(c.symbols);
     ASSERT_FALSE(errors.empty()) << c.symbols;
     EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
   }
+}
+
+// Gotos that stay or end somewhere, children shared along two ways: nothing loops.
+TEST(LibraryTest, ScriptsAndChildrenThatComeToAnEndLoad) {
+  EXPECT_EQ(load(R"("A": {"frames": 3, "labels": {"end": 3}, "scripts": {"1": [["gotoAndStop", 1], ["gotoAndPlay", 2]],
+                "2": [["gotoAndStop", "end"]], "3": ["stop", ["gotoAndPlay", "nowhere"]]},
+                "children": [{"name": "b", "symbol": "B"}, {"name": "c", "symbol": "C"}, {"name": "x", "symbol": "Code"}]},
+                "B": {"children": [{"name": "d", "symbol": "D"}]}, "C": {"children": [{"name": "d", "symbol": "D"}]},
+                "D": {"frames": 10000})"),
+            std::vector<std::string>{});
+}
+
+// A loop closed by a later file is named in that file; the symbol that closes it is left out.
+TEST(LibraryTest, SymbolsThatHoldThemselvesAcrossFilesAreLeftOut) {
+  Library library;
+  std::vector<std::string> errors;
+  EXPECT_TRUE(library.loadText(R"({"symbols": {"A": {"children": [{"name": "b", "symbol": "B"}]}}})", "one.json", errors));
+  EXPECT_FALSE(library.loadText(R"({"symbols": {"B": {"children": [{"name": "a", "symbol": "A"}]}}})", "two.json", errors));
+  EXPECT_EQ(errors, std::vector<std::string>{"two.json: symbol B: field children.a.symbol: holds its own symbol: B > A > B"});
+  EXPECT_TRUE(library.has("A"));
+  EXPECT_FALSE(library.has("B"));
 }
 
 TEST(LibraryTest, NotALibraryAndDuplicatesAreReported) {

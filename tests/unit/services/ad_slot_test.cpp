@@ -274,6 +274,34 @@ TEST_F(AdSlot, ALinkFollowedInTheRealPageOpensTheBrowser) {
   EXPECT_TRUE(shown(*ad));
 }
 
+// The ad's own scheme is not where a page comes from: relative links lead to the server that answered.
+TEST_F(AdSlot, RelativeLinksLeadWhereThePageReallyCameFrom) {
+  server.route("/ad/dir/page.php", {200, "<title>广告</title><a href=\"click.php?id=3\">buy</a>"});
+  server.route("/ad/moved", {0, "HTTP/1.1 302 Found\r\nLocation: /shop/item/page.html\r\nContent-Length: 0\r\n"
+                                "Connection: close\r\n\r\n", 0, true});
+  server.route("/shop/item/page.html", {200, "<title>店</title><a href=\"/buy?id=9\">x</a><a href=\"more\">y</a>"});
+  const struct {
+    const char* page;
+    std::size_t link;
+    std::string opened;
+  } cases[] = {
+      {"/ad/dir/page.php?a=1", 0, server.url("/ad/dir/click.php?id=3")},
+      {"/ad/moved?a=1", 0, server.url("/buy?id=9")},
+      {"/ad/moved?a=1", 1, server.url("/shop/item/more")},
+  };
+  for (const auto& c : cases) {
+    auto ad = readySlot(c.page, 60);
+    ad->_start();
+    const auto links = pages->links(ad->webView.view().id());
+    ASSERT_GT(links.size(), c.link) << c.page;
+    pages->follow(ad->webView.view().id(), links[c.link]);
+    settle();
+    ASSERT_FALSE(runtime->system().openedURLs().empty()) << c.page;
+    EXPECT_EQ(runtime->system().openedURLs().back(), c.opened) << c.page;
+    EXPECT_TRUE(shown(*ad)) << c.page;
+  }
+}
+
 TEST_F(AdSlot, BandsFitTheVisibleDisplay) {
   const struct {
     int sx, sy;

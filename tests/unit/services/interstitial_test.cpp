@@ -154,6 +154,7 @@ TEST_F(Interstitial, TheFresherViewShowsAndTheOlderReloadsNext) {
   inter->ad2->_reload();  // loading again: the older, ready first view shows
   ASSERT_TRUE(inter->_start(0));
   EXPECT_EQ(inter->ad, inter->ad1.get());
+  ASSERT_TRUE(pumpUntil([&] { return inter->ad2->ready(); }));  // its answer, not wanted, comes before the tick
   seconds(60);  // the tick reloads the older view while it is up; it shows the new page when it comes
   EXPECT_EQ(inter->ad1->compFlg, 0);
   host.take();

@@ -70,9 +70,14 @@ TEST_F(AdPageRun, CacheBusterComesAndGoes) {
 }
 
 TEST(PageReading, TitleOfPages) {
+  auto repeated = [](std::string_view unit, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += unit;
+    return out;
+  };
   const struct {
-    const char* html;
-    const char* title;
+    std::string html;
+    std::string title;
   } cases[] = {
       {"<html><head><title>Ad</title></head></html>", "Ad"},
       {"<TITLE lang=\"zh\">\n  今日\n  推荐 </TITLE>", "今日 推荐"},
@@ -81,8 +86,10 @@ TEST(PageReading, TitleOfPages) {
       {"<html><body>no title here</body></html>", ""},
       {"<title></title>", ""},
       {"\x89PNG\r\n\x1a\n\xff\xfe<titl", ""},
+      {"<title>" + repeated("x", 1'000'000) + "</title>", repeated("x", 256)},
+      {"<title>" + repeated("页面", 200), repeated("页面", 128)},
   };
-  for (const auto& c : cases) EXPECT_EQ(HttpWebViewBackend::titleOf(c.html), c.title) << c.html;
+  for (const auto& c : cases) EXPECT_EQ(HttpWebViewBackend::titleOf(c.html), c.title) << c.html.substr(0, 40);
 }
 
 TEST(PageReading, LinksAndAddresses) {
@@ -207,14 +214,14 @@ TEST_F(HttpPages, FollowedLinksAreNavigationsTheGameMayCancel) {
   events.clear();
   pages->follow(view->id(), links[0]);
   settle();
-  EXPECT_EQ(events, std::vector<std::string>{"changing " + adAddress("/ad/next")});
+  EXPECT_EQ(events, std::vector<std::string>{"changing " + server.url("/ad/next")});
   EXPECT_EQ(view->location(), adAddress("/ad/links"));
 
   view->removeEventListener(veto);
   events.clear();
   pages->follow(view->id(), links[0]);
   ASSERT_TRUE(pumpUntil([] { return events.size() >= 3; }));
-  EXPECT_EQ(events, (std::vector<std::string>{"changing " + adAddress("/ad/next"), "change " + adAddress("/ad/next"),
+  EXPECT_EQ(events, (std::vector<std::string>{"changing " + server.url("/ad/next"), "change " + server.url("/ad/next"),
                                               "complete next"}));
 }
 

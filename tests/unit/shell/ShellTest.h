@@ -56,8 +56,11 @@ class ShellTest : public ::testing::Test {
     std::filesystem::remove_all(saveDir, ec);
   }
 
-  void boot() {
-    session = std::make_unique<frontend::PlaySession>(playOptions(saveDir));
+  void boot(const std::string& appServer = "") {
+    session.reset();  // one runtime at a time
+    frontend::PlayOptions options = playOptions(saveDir);
+    options.appServer = appServer;
+    session = std::make_unique<frontend::PlaySession>(options);
     std::string error;
     ASSERT_TRUE(session->start(error)) << error;
   }

@@ -6,6 +6,7 @@
 #include "runtime/system/System.h"
 #include "screens/DataPop.h"
 #include "services/InterAdMC.h"
+#include "support/LoopbackServer.h"
 
 namespace veltrana::testing {
 namespace {
@@ -180,18 +181,31 @@ TEST_F(ShellTest, AdFrameClipsFollowTheirSlot) {
   main().callBackAdOK(5);  // no such clip on the title: passed over
 }
 
+// The pages lie on the app server: without one the buttons open nothing, and the review still counts as asked.
 TEST_F(ShellTest, ReviewAndSharePages) {
-  boot();
-  main()._review();
-  EXPECT_EQ(stored()["reviewFlg"], 1);
-  EXPECT_EQ(main().reviewFlg, 1);
-  main()._tw("a b\n中");
-  main()._line("");
-  const auto& opened = session->runtime().system().openedURLs();
-  ASSERT_EQ(opened.size(), 3u);
-  EXPECT_NE(opened[0].find("/api_v1/review.php?app_id=77"), std::string::npos) << opened[0];
-  EXPECT_NE(opened[1].find("/api_v1/tw_ver2.php?app_id=77&tw_ins=1&in_msg=a%20b%0A%E4%B8%AD"), std::string::npos) << opened[1];
-  EXPECT_NE(opened[2].find("/api_v1/line.php?app_id=77&line_ins=1&in_msg="), std::string::npos) << opened[2];
+  const std::string server = rt::testing::LoopbackServer::closedHost();
+  const struct {
+    std::string appServer;
+    std::vector<std::string> opened;
+  } cases[] = {
+      {server,
+       {"http://" + server + "/api_v1/review.php?app_id=77",
+        "http://" + server + "/api_v1/tw_ver2.php?app_id=77&tw_ins=1&in_msg=a%20b%0A%E4%B8%AD",
+        "http://" + server + "/api_v1/line.php?app_id=77&line_ins=1&in_msg="}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    session.reset();
+    std::filesystem::remove_all(saveDir);
+    std::filesystem::create_directory(saveDir);
+    boot(c.appServer);
+    main()._review();
+    EXPECT_EQ(stored()["reviewFlg"], 1) << c.appServer;
+    EXPECT_EQ(main().reviewFlg, 1) << c.appServer;
+    main()._tw("a b\n中");
+    main()._line("");
+    EXPECT_EQ(session->runtime().system().openedURLs(), c.opened) << c.appServer;
+  }
 }
 
 }  // namespace

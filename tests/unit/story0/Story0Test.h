@@ -103,6 +103,19 @@ class Story0Test : public ::testing::Test {
     }
   }
 
+  // The line on the board, "" when none shows.
+  std::string board() const { return scene->serif_board->_isActive() ? scene->serif_board->serifText : ""; }
+  // A touch on a tap area and the line it opened, then the board paged through without asking to go on.
+  std::string lineAfter(rt::DisplayObject& area) {
+    touch(area);
+    const std::string line = board();
+    while (scene->serif_board->_isActive()) {
+      scene->serif_board->toNext();
+      frame();
+    }
+    return line;
+  }
+
   // Sound effects started since the last call, by library name.
   std::vector<std::string> soundsSince() {
     const auto& starts = dynamic_cast<rt::RecordingAudioBackend&>(runtime->sound().backend()).starts();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Story0Test.h"
+#include "support/StoryLibrary.h"
 #include "core/Bg.h"
-#include "core/Mono.h"
 #include "core/Room.h"
 #include "runtime/library/Library.h"
 #include "story/chapter01/InterphoneEffect.h"
@@ -25,10 +25,7 @@ TEST_F(Library, EveryNovelFrameIsDrawnAndCaptioned) {
     ASSERT_NE(def, nullptr) << n;
     for (const Page& p : section->pageVector) {
       ASSERT_LE(p.frameNo, def->frames) << n << " page " << p.pageNo;
-      const bool captioned = std::any_of(def->art.begin(), def->art.end(), [&](const rt::ArtRange& a) {
-        return a.frames.contains(p.frameNo) && !a.item.caption.empty();
-      });
-      EXPECT_TRUE(captioned) << n << " frame " << p.frameNo;
+      EXPECT_TRUE(captionedFrame(*def, p.frameNo)) << n << " frame " << p.frameNo;
     }
   }
 }
@@ -38,14 +35,6 @@ struct RoomLayout {
   std::vector<int> taps;
   std::map<int, std::vector<std::string>> props;  // view: the flag keys of the props it holds
 };
-
-// Where a room's objects may lie: clear of the side arrows, the info bar, the dialogue board and the item
-// panel, and in popups of the down arrow.
-bool clearOfControls(const rt::Rect& r, bool popup) {
-  const bool inside = r.x >= 80 && r.x + r.width <= 560 && r.y >= 170 && r.y + r.height <= 600;
-  const bool onDownArrow = r.x < 370 && r.x + r.width > 270 && r.y + r.height > 520;
-  return inside && !(popup && onDownArrow);
-}
 
 TEST_F(Library, EveryTapAreaLiesOverItsViewClearOfTheControls) {
   const RoomLayout kRooms[] = {
@@ -61,10 +50,7 @@ TEST_F(Library, EveryTapAreaLiesOverItsViewClearOfTheControls) {
       EXPECT_TRUE(clearOfControls(area->getBounds(view), view->typeNo == Bg::TYPE_POPUP)) << room.sctNo << " tap " << index;
     }
     for (const auto& [bgNo, keys] : room.props) {
-      std::vector<std::string> found;
-      for (const auto& child : section->getBg(bgNo)->children())
-        if (auto* prop = dynamic_cast<Mono*>(child.get())) found.push_back(prop->flagKey);
-      EXPECT_EQ(found, keys) << room.sctNo << " view " << bgNo;
+      EXPECT_EQ(propKeys(*section->getBg(bgNo)), keys) << room.sctNo << " view " << bgNo;
     }
   }
 }

@@ -23,17 +23,7 @@ class DvdRoom : public Story0Test {
     return *r;
   }
   int player() { return flags().getObjStat("DVD_PLAYER"); }
-  std::string board() { return scene->serif_board->_isActive() ? scene->serif_board->serifText : ""; }
-  // A tap on an area, then the line it opened closed again (without asking to leave the room).
-  std::string tapAndRead(int index) {
-    touch(*room().getTap(index));
-    const std::string line = board();
-    while (scene->serif_board->_isActive()) {
-      scene->serif_board->toNext();
-      frame();
-    }
-    return line;
-  }
+  std::string tapAndRead(int index) { return lineAfter(*room().getTap(index)); }
   // Popups take a few frames to fade in before they take a close.
   void open(int bgNo) {
     room().openPopUp(bgNo);

@@ -1,12 +1,11 @@
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "../story0/Story0Test.h"
+#include "support/StoryLibrary.h"
 #include "core/Bg.h"
-#include "core/Mono.h"
 #include "runtime/library/Library.h"
 
 namespace veltrana::testing {
@@ -14,40 +13,17 @@ namespace {
 
 using Library = Story0Test;
 
-bool captioned(const rt::SymbolDef& def, int frameNo) {
-  return std::any_of(def.art.begin(), def.art.end(),
-                     [&](const rt::ArtRange& a) { return a.frames.contains(frameNo) && !a.item.caption.empty(); });
-}
-
 TEST_F(Library, EveryNovelFrameIsDrawnAndCaptioned) {
   for (int n = 100; n <= 111; ++n) {
     auto section = read(n);
-    if (section->isNazoSection()) continue;
-    const rt::SymbolDef* def = runtime->library().find("Section" + std::to_string(n));
-    ASSERT_NE(def, nullptr) << n;
-    int highest = 0;
-    for (const Page& p : section->pageVector) highest = std::max(highest, p.frameNo);
-    EXPECT_EQ(def->frames, highest) << n << ": one picture for each frame the pages show";
-    for (int f = 1; f <= highest; ++f) EXPECT_TRUE(captioned(*def, f)) << n << " frame " << f;
+    if (!section->isNazoSection()) expectNovelFramesCaptioned(runtime->library(), *section);
   }
-}
-
-bool clearOfControls(const rt::Rect& r, bool popup) {
-  const bool inside = r.x >= 80 && r.x + r.width <= 560 && r.y >= 170 && r.y + r.height <= 600;
-  const bool onDownArrow = r.x < 370 && r.x + r.width > 270 && r.y + r.height > 520;
-  return inside && !(popup && onDownArrow);
 }
 
 // Each area lies over a captioned object drawn in its view.
 bool overACaptionedObject(const rt::Library& library, const Bg& view, const rt::Rect& r) {
   const rt::SymbolDef* def = library.find("Sec106Bg" + std::to_string(view.bgNo));
-  if (!def) return false;
-  auto near = [](double a, double b) { return std::abs(a - b) < 0.5; };
-  return std::any_of(def->art.begin(), def->art.end(), [&](const rt::ArtRange& a) {
-    const rt::Rect& b = a.item.rect;
-    return !a.item.caption.empty() && near(b.x, r.x) && near(b.y, r.y) && near(b.width, r.width) &&
-           near(b.height, r.height);
-  });
+  return def && overCaptionedArt(*def, r);
 }
 
 TEST_F(Library, EveryTapAreaLiesOverADrawnObjectClearOfTheControls) {
@@ -75,10 +51,7 @@ TEST_F(Library, TheRoomsPropsStandWhereTheirThingsAreAndShowTheirFlags) {
     const Bg* view = section->getBg(bgNo);
     ASSERT_NE(view, nullptr) << bgNo;
     EXPECT_EQ(view->typeNo == Bg::TYPE_POPUP, bgNo % 100 != 0) << bgNo;
-    std::vector<std::string> found;
-    for (const auto& child : view->children())
-      if (auto* prop = dynamic_cast<Mono*>(child.get())) found.push_back(prop->flagKey);
-    EXPECT_EQ(found, keys) << bgNo;
+    EXPECT_EQ(propKeys(*view), keys) << bgNo;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/BoardLines.h"
+#include "support/StoryPages.h"
 #include "../story0/Story0Test.h"
 #include "core/EndPro.h"
 #include "core/ItemPro.h"
@@ -15,22 +16,7 @@ namespace {
 
 using Pages = Story0Test;
 
-// One novel section as its script reads: the frame of each page, its speaker ('-' no text, N narration, M me,
-// Z the former girlfriend, C the current one), and every page that does more.
-struct Script {
-  int sctNo;
-  std::vector<int> frames;
-  std::string speakers;
-  std::map<int, std::string> extras;  // page: "sleep0.5 se:DashSound@200 bgm2 fade lime0"
-};
-
-std::vector<int> framesOf(std::initializer_list<std::pair<int, int>> runs) {  // {frame, pages}
-  std::vector<int> out;
-  for (auto [frame, n] : runs) out.insert(out.end(), static_cast<std::size_t>(n), frame);
-  return out;
-}
-
-const std::vector<Script> kScripts = {
+const std::vector<PageScript> kScripts = {
     {100, framesOf({{1, 4}, {2, 3}}), "-NN-NN-",
      {{0, "sleep0.5 bgm0"}, {3, "se:DashSound@200 fade"}, {4, "lime0"}, {6, "se:DashSound@200 fade"}}},
     {101, framesOf({{1, 6}, {2, 6}}), "--CMCNCNNNMM", {{0, "sleep0.5 bgm0"}, {1, "se:DoorOpenSound@200"}}},
@@ -56,13 +42,6 @@ const std::vector<Script> kScripts = {
      {{3, "bgm5"}, {4, "sleep5"}, {18, "fade"}}},
 };
 
-char speakerCode(const Page& p) {
-  if (p.serifText.empty()) return '-';
-  static const std::map<std::string, char> codes = {{"", 'N'}, {"我", 'M'}, {"瑟兰娜", 'Z'}, {"现女友", 'C'}};
-  auto it = codes.find(p.serifCharaName);
-  return it == codes.end() ? '?' : it->second;
-}
-
 std::string extras(const Page& p) {
   std::ostringstream out;
   if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
@@ -75,25 +54,7 @@ std::string extras(const Page& p) {
   return s.empty() ? s : s.substr(1);
 }
 
-TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) {
-  for (const Script& script : kScripts) {
-    SCOPED_TRACE("Section" + std::to_string(script.sctNo));
-    auto section = read(script.sctNo);
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->typeNo, Section::TYPE_NOVEL);
-    ASSERT_EQ(section->pageCount(), static_cast<int>(script.frames.size()));
-    std::vector<int> frames;
-    std::string speakers;
-    for (const Page& p : section->pageVector) {
-      frames.push_back(p.frameNo);
-      speakers += speakerCode(p);
-      auto it = script.extras.find(p.pageNo);
-      EXPECT_EQ(extras(p), it == script.extras.end() ? "" : it->second) << "page " << p.pageNo;
-    }
-    EXPECT_EQ(frames, script.frames);
-    EXPECT_EQ(speakers, script.speakers);
-  }
-}
+TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &extras); }
 
 TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceOneLine) {
   for (int n = 100; n <= 111; ++n) {
@@ -111,18 +72,7 @@ TEST_F(Pages, OnlyTheExplanationChoiceAnswersAndOnlyForItsThreeOptions) {
       {100, {-1, -1, -1, -1, -1}}, {101, {-1, 104, 102, 103, -1}}, {102, {-1, -1, -1, -1, -1}},
       {103, {-1, -1, -1, -1, -1}}, {104, {-1, -1, -1, -1, -1}},    {105, {-1, -1, -1, -1, -1}},
       {107, {-1, -1, -1, -1, -1}}, {108, {-1, -1, -1, -1, -1}},    {111, {-1, -1, -1, -1, -1}}};
-  for (const auto& [n, byPick] : kByPick) {
-    auto section = read(n);
-    const int last = section->pageCount() - 1;
-    for (int page = 0; page <= last; ++page) {
-      section->nowPageNo = page;
-      for (int pick = -1; pick <= 3; ++pick) {
-        section->sentakuNo = pick;
-        const int expected = page == last ? byPick[static_cast<std::size_t>(pick + 1)] : -1;
-        EXPECT_EQ(section->getNextSectionNo(), expected) << n << " page " << page << " pick " << pick;
-      }
-    }
-  }
+  expectAnswersByPick(kByPick);
   auto choice = read(101);
   EXPECT_TRUE(choice->pageVector.back().isSentakuPage());
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(choice->pageVector.back().sentakuTextVector[k].empty()) << k;

@@ -90,12 +90,12 @@ TEST_F(Texts, SpokenLinesCarryNoOuterBracketsAndThoughtsNoParentheses) {
 }
 
 // The walks are the only way to the lines of tap handlers: in the rooms written so far they reach every one.
-TEST_F(Texts, TheRoomWalksReachEveryLineOfTheRoomsOfChaptersZeroAndOne) {
+TEST_F(Texts, TheRoomWalksReachEveryLineOfTheRoomsWrittenSoFar) {
   const struct {
     int sctNo;
     std::size_t lines;
     std::size_t choices;
-  } cases[] = {{1, 5, 0}, {6, 1, 2}, {106, 29, 0}};
+  } cases[] = {{1, 5, 0}, {6, 1, 2}, {106, 29, 0}, {206, 19, 2}};
   for (const auto& c : cases) {
     const RecordingScreen said = walk(c.sctNo);
     EXPECT_EQ(said.lines.size(), c.lines) << c.sctNo;

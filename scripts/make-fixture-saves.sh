@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Makes the saved games that a chapter's scenario scripts start from (tests/fixtures/saves/chapterN) by playing
+# there along one road with veltrana-play and keeping the save folder it leaves.
+# Usage: scripts/make-fixture-saves.sh [chapterN...]   (all of them without arguments; build first)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+player=${VELTRANA_PLAY:-$root/build/default/src/veltrana-play}
+scenarios=$root/tests/scenarios
+fixtures=$root/tests/fixtures/saves
+
+# play_road NAME [PLAYER ARGS...]: plays the scripts given, then makes the save folder fixture NAME.
+play_road() {
+  local name=$1 dir
+  shift
+  dir=$(mktemp -d)
+  if ! (cd "$scenarios" && "$player" --save-dir "$dir" "$@" >"$dir/.log"); then
+    cat "$dir/.log" >&2
+    rm -rf "$dir"
+    echo "road to $name failed" >&2
+    return 1
+  fi
+  rm -rf "${fixtures:?}/$name"
+  mkdir -p "$fixtures/$name"
+  cp "$dir"/*.json "$fixtures/$name/"
+  rm -rf "$dir"
+  echo "$name: $(ls "$fixtures/$name" | wc -l) save files"
+}
+
+# A game saved at 200: chapters 0 and 1 from a new game, the DVD room solved, stopped on the continue card.
+chapter2() { play_road chapter2 chapter1_dvd_solved.play; }
+
+# A game saved at 300: chapter 2 from its fixture along the main road (the album, the brand, the head, the
+# right birthday), stopped on the continue card.
+chapter3() {
+  play_road chapter3 --save-from "$fixtures/chapter2" chapter2_main_route.play
+  step300_snapshot
+}
+
+# The game keeps a section's snapshot only once that section's class exists. Until chapter 3 has its first
+# section, the snapshot of 300 is the state that 218 (which writes nothing) leaves, moved on to 300.
+step300_snapshot() {
+  local dir=$fixtures/chapter3
+  [[ -e $dir/veltranasec300.json ]] && return
+  jq -c '.chapterNo = 3 | .sectionNo = 300' "$dir/veltranasec218.json" >"$dir/veltranasec300.json"
+}
+
+roads=("$@")
+[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3)
+for road in "${roads[@]}"; do
+  case $road in
+    chapter2 | chapter3) "$road" ;;
+    *) echo "no road to $road" >&2; exit 2 ;;
+  esac
+done
