@@ -13,6 +13,7 @@
 #include "core/EndPro.h"
 #include "core/GameClasses.h"
 #include "core/GameScene.h"
+#include "core/ItemManager.h"
 #include "core/Main.h"
 #include "core/Section.h"
 #include "explorer/RoomRoads.h"
@@ -166,6 +167,7 @@ class Walk {
   bool missingSection(int sctNo);
   bool waitingScreen() const;
   bool closePopups();
+  bool settled() const;
   bool tapOrWait(const std::string& path);
   bool stalled();
   std::string onScreen() const;
@@ -297,8 +299,8 @@ bool Walk::stepRoad() {
   // Taken in without counting: the game records an end only as its popup opens.
   badEnds_.last = m.badEndClearFlg;
   endings_.last = m.endClearFlg;
-  if (s->isNazoSection() && !roomPlayed_) return playRoom(*s);
   if (closePopups()) return !stalled();
+  if (s->isNazoSection() && !roomPlayed_) return settled() ? playRoom(*s) : (session_.step(), !stalled());
   if (auto heroine = newMessage(*g)) return answer(*g, *heroine);
   if (session_.probe()->query("choices", {}).value_or("0") != "0") return choose(*s);
   tapNextOrStep();
@@ -349,6 +351,13 @@ bool Walk::closePopups() {
 bool Walk::tapOrWait(const std::string& path) {
   std::string output;
   if (!play(parsed("tap " + path), output)) session_.step();
+  return true;
+}
+
+// No popup of the play screen on its way in or out: a room road starts on the room itself.
+bool Walk::settled() const {
+  for (const char* popup : {"game.kaihi_pop", "game.tuto_pop", "game.itemGet_pop", "game.blackFade_pop"})
+    if (statOf(popup).value_or(0) != 0) return false;
   return true;
 }
 
@@ -519,7 +528,12 @@ bool Walk::choose(const Section& section) {
   const int n = std::stoi(session_.probe()->query("choices", {}).value_or("0"));
   std::vector<std::string> options;
   for (int k = 1; k <= n; ++k) options.push_back("choice " + std::to_string(k) + "/" + std::to_string(n));
-  const auto p = decide(std::to_string(section.sctNo) + " choice@" + std::to_string(section.nowPageNo), options);
+  // An answer may hang on what he holds: each set of items held meets the choice anew.
+  std::string held;
+  for (int item : veltrana::ItemManager::getInstance().itemArray())
+    if (item != 0) held += " " + std::to_string(item);
+  const std::string where = std::to_string(section.sctNo) + " choice@" + std::to_string(section.nowPageNo);
+  const auto p = decide(held.empty() ? where : where + " holding" + held, options);
   return p && command("choose " + p->option.substr(7, p->option.find('/') - 7));
 }
 
