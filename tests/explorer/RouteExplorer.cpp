@@ -44,9 +44,9 @@ struct Directory {
   std::span<const veltrana::SectionEntry> (*list)();
 };
 constexpr Directory kDirectories[] = {
-    {0, 199, &veltrana::chapter01Sections},    {200, 299, &veltrana::chapter2Sections},
-    {300, 399, &veltrana::chapter3Sections},   {400, 499, &veltrana::chapter4Sections},
-    {500, 599, &veltrana::chapter5Sections},   {600, 1099, &veltrana::ending0to3Sections},
+    {0, 199, &veltrana::chapter01Sections},      {200, 299, &veltrana::chapter2Sections},
+    {300, 399, &veltrana::chapter3Sections},     {400, 499, &veltrana::chapter4Sections},
+    {500, 599, &veltrana::chapter5Sections},     {600, 1099, &veltrana::ending0to3Sections},
     {1100, 1499, &veltrana::ending4to7Sections},
 };
 
@@ -95,11 +95,20 @@ std::string replyScript(int heroine, int k) {
          "tap game.phone_btn\n"
          "until stat game.phone_pop 2 within 120\n"
          "until not visible game.phone_pop.smapho.loading_page within 200\n"
-         "tap game.phone_pop.smapho.home_page.list" + h + "\n"
-         "until visible " + panel + "re_btn within 200\n"
-         "tap " + panel + "re_btn\n"
-         "until visible " + reply + " within 60\n"
-         "tap " + reply + "\n";
+         "tap game.phone_pop.smapho.home_page.list" +
+         h +
+         "\n"
+         "until visible " +
+         panel +
+         "re_btn within 200\n"
+         "tap " +
+         panel +
+         "re_btn\n"
+         "until visible " +
+         reply +
+         " within 60\n"
+         "tap " +
+         reply + "\n";
 }
 
 std::string joined(const std::vector<std::string>& trail) {
@@ -150,6 +159,7 @@ class Walk {
   }
   std::optional<double> statOf(const std::string& path) const;
   bool shown(const std::string& path) const;
+  rt::SharedObject* snapshotOf(int sctNo);
   bool command(const std::string& text);
   bool play(const frontend::Script& script, std::string& output);
 
@@ -232,6 +242,10 @@ std::optional<double> Walk::statOf(const std::string& path) const {
   return o ? o->inspect("stat") : std::nullopt;
 }
 
+rt::SharedObject* Walk::snapshotOf(int sctNo) {
+  return session_.runtime().store().getLocal(std::string(Main::appName) + "sec" + std::to_string(sctNo));
+}
+
 bool Walk::shown(const std::string& path) const {
   std::string error;
   rt::DisplayObject* o = session_.resolve(path, error);
@@ -284,18 +298,21 @@ bool Walk::stepRoad() {
   GameScene* g = scene();
   if (!g) return fail("no play screen");
   if (entered()) {
-    if (main()->chapterNo > options_.lastChapter) return endRoad("(chapter " + std::to_string(main()->chapterNo) + " not explored)");
+    if (main()->chapterNo > options_.lastChapter)
+      return endRoad("(chapter " + std::to_string(main()->chapterNo) + " not explored)");
     onEntered(*g->section);
   }
   if (waitingScreen()) return session_.step(), !stalled();
   const Section* s = g->section;
   if (!s) return fail("the play screen has no section (section " + std::to_string(main()->sectionNo) + ")");
   // Held until the room is left: its clock decides what follows in the same frame.
-  if (s->isNazoSection() && s->timeLimitMilliSec > 0) timedRoom_ = std::static_pointer_cast<Section>(g->section->self());
+  if (s->isNazoSection() && s->timeLimitMilliSec > 0)
+    timedRoom_ = std::static_pointer_cast<Section>(g->section->self());
   Main& m = *main();
   if (statOf("game.badEnd_pop").value_or(0) > 0)
     return endWith(m.badEndClearFlg, badEnds_, s->sctNo, veltrana::EndPro::getBadEndNo(s->sctNo), "bad end");
-  if (statOf("game.end_pop").value_or(0) > 0) return endWith(m.endClearFlg, endings_, s->sctNo, s->getEndNo(), "ending");
+  if (statOf("game.end_pop").value_or(0) > 0)
+    return endWith(m.endClearFlg, endings_, s->sctNo, s->getEndNo(), "ending");
   // Taken in without counting: the game records an end only as its popup opens.
   badEnds_.last = m.badEndClearFlg;
   endings_.last = m.endClearFlg;
@@ -332,9 +349,7 @@ bool Walk::missingSection(int sctNo) {
 }
 
 // Building, loading in or the day card: nothing to do but wait.
-bool Walk::waitingScreen() const {
-  return shown("game.loading") || statOf("game.dayStart_pop").value_or(0) > 0;
-}
+bool Walk::waitingScreen() const { return shown("game.loading") || statOf("game.dayStart_pop").value_or(0) > 0; }
 
 bool Walk::closePopups() {
   // Only once they stand open: a popup that is fading is left to finish.
@@ -386,7 +401,8 @@ std::string Walk::onScreen() const {
   std::string out = "next: " + session_.probe()->nextPath().value_or("none") + "; open:";
   if (const GameScene* g = scene())
     for (const auto& child : g->children())
-      if (child->visible && child->inspect("stat").value_or(0) > 0) out += " " + child->name + "(" + std::to_string(static_cast<int>(*child->inspect("stat"))) + ")";
+      if (child->visible && child->inspect("stat").value_or(0) > 0)
+        out += " " + child->name + "(" + std::to_string(static_cast<int>(*child->inspect("stat"))) + ")";
   return out + "; board \"" + session_.probe()->query("board", {}).value_or("") + "\"";
 }
 
@@ -412,7 +428,8 @@ void Walk::onEntered(const Section& section) {
   timedRoom_.reset();
   // A restarted road must meet again, in its own section, the decision it was restarted for.
   if (forced_ || !replay_.empty())
-    fail("the section was left before the fork's decision " + (forced_ ? forced_->decision : replay_.front().decision) + " came up");
+    fail("the section was left before the fork's decision " + (forced_ ? forced_->decision : replay_.front().decision) +
+         " came up");
   forced_.reset();
   replay_.clear();
   const int sctNo = section.sctNo;
@@ -423,7 +440,7 @@ void Walk::onEntered(const Section& section) {
   entryStep_ = main()->sequenceNo;
   roomPlayed_ = false;
   messageDecided_ = {};
-  rt::SharedObject* snapshot = session_.runtime().store().getLocal(std::string(Main::appName) + "sec" + std::to_string(sctNo));
+  rt::SharedObject* snapshot = snapshotOf(sctNo);
   auto stored = snapshot ? StoryState::stored(*snapshot) : std::nullopt;
   if (!stored)
     fail("entering section " + std::to_string(sctNo) + " wrote no snapshot");
@@ -438,7 +455,8 @@ void Walk::onEntered(const Section& section) {
 // The meters as the road brought them, then each pair of the section's meters file on a road of its own.
 bool Walk::enterBranch(int sctNo) {
   std::vector<std::string> options{"meters as played"};
-  for (const auto& m : rooms_.meters(sctNo)) options.push_back("meters " + std::to_string(m[0]) + "/" + std::to_string(m[1]));
+  for (const auto& m : rooms_.meters(sctNo))
+    options.push_back("meters " + std::to_string(m[0]) + "/" + std::to_string(m[1]));
   if (!decide(std::to_string(sctNo) + " meters", options)) return false;
   report_.branches.push_back({joined(trail_), sctNo, Main::giwakuArray});
   return true;
@@ -450,8 +468,10 @@ void Walk::setBranchMeters(const Fork& fork, int sctNo) {
   const Pick& first = fork.replay.empty() ? fork.pick : fork.replay.front();
   int a = 0;
   int b = 0;
-  if (first.decision != std::to_string(sctNo) + " meters" || std::sscanf(first.option.c_str(), "meters %d/%d", &a, &b) != 2) return;
-  rt::SharedObject* snapshot = session_.runtime().store().getLocal(std::string(Main::appName) + "sec" + std::to_string(sctNo));
+  if (first.decision != std::to_string(sctNo) + " meters" ||
+      std::sscanf(first.option.c_str(), "meters %d/%d", &a, &b) != 2)
+    return;
+  rt::SharedObject* snapshot = snapshotOf(sctNo);
   snapshot->set("giwakuArray", std::vector<double>{static_cast<double>(a), static_cast<double>(b)});
   snapshot->flush();
   saved_[sctNo].meters = {a, b};
@@ -466,17 +486,20 @@ std::optional<Pick> Walk::decide(const std::string& decision, const std::vector<
   if (!replay_.empty()) {
     Pick p = replay_.front();
     replay_.pop_front();
-    if (p.decision != decision) return fail("the replayed road met " + decision + " where it had met " + p.decision), std::nullopt;
+    if (p.decision != decision)
+      return fail("the replayed road met " + decision + " where it had met " + p.decision), std::nullopt;
     sectionPicks_.push_back(p);
     return p;
   }
   Pick p{decision, options.front()};
   if (forced_) {
-    if (forced_->decision != decision) return fail("the fork for " + forced_->decision + " met " + decision + " first"), std::nullopt;
+    if (forced_->decision != decision)
+      return fail("the fork for " + forced_->decision + " met " + decision + " first"), std::nullopt;
     p = *forced_;
     forced_.reset();
   } else if (seen_.insert(decision).second) {
-    for (std::size_t i = options.size(); i-- > 1;) forks_.push_back({entryStep_, sectionPicks_, {decision, options[i]}, trail_});
+    for (std::size_t i = options.size(); i-- > 1;)
+      forks_.push_back({entryStep_, sectionPicks_, {decision, options[i]}, trail_});
   }
   trail_.back() += " " + p.option;
   sectionPicks_.push_back(p);
@@ -515,7 +538,8 @@ std::optional<int> Walk::newMessage(GameScene& g) {
 bool Walk::answer(GameScene& g, int heroine) {
   messageDecided_[static_cast<std::size_t>(heroine)] = true;
   const Section& s = *g.section;
-  const std::string where = std::to_string(s.sctNo) + " message " + std::to_string(heroine) + "@" + std::to_string(s.nowPageNo);
+  const std::string where =
+      std::to_string(s.sctNo) + " message " + std::to_string(heroine) + "@" + std::to_string(s.nowPageNo);
   const auto p = decide(where, {"unanswered", "reply 1", "reply 2", "reply 3"});
   if (!p) return false;
   if (p->option == "unanswered") return true;
@@ -551,11 +575,13 @@ void Walk::tapNextOrStep() {
 
 // The end reached is newly recorded now, or was on an earlier road, and nothing else was recorded with it.
 template <std::size_t N>
-bool Walk::endWith(const std::array<int, N>& now, Records<N>& records, int sctNo, int expected, const std::string& what) {
+bool Walk::endWith(const std::array<int, N>& now, Records<N>& records, int sctNo, int expected,
+                   const std::string& what) {
   for (std::size_t i = 0; i < N; ++i) {
     if (now[i] != 1 || records.last[i] != 0) continue;
     ++records.counts[static_cast<int>(i)];
-    if (static_cast<int>(i) != expected) fail("section " + std::to_string(sctNo) + " recorded " + what + " " + std::to_string(i));
+    if (static_cast<int>(i) != expected)
+      fail("section " + std::to_string(sctNo) + " recorded " + what + " " + std::to_string(i));
   }
   records.last = now;
   if (expected < 0 || expected >= static_cast<int>(N))
@@ -583,7 +609,8 @@ bool Walk::restart(const Fork& fork) {
   old->toGame();
   auto switched = [&] { return scene() && (was.expired() || scene() != old); };
   for (long i = 0; i < kScreenFrames && !switched(); ++i) session_.step();
-  if (!switched()) return fail("the retry into step " + std::to_string(fork.step) + " opened no new play screen (" + onScreen() + ")");
+  if (!switched())
+    return fail("the retry into step " + std::to_string(fork.step) + " opened no new play screen (" + onScreen() + ")");
   const StoryState now = StoryState::inMemory(*m);
   const auto saved = saved_.find(sctNo);
   if (saved != saved_.end() && !(now == saved->second))
@@ -613,12 +640,14 @@ void Walk::finalChecks() {
     if (read->isBadEnd() && b >= 0) {
       const int times = report_.badEnds[b];
       if (times != 1)
-        fail("bad end " + std::to_string(b) + " (section " + std::to_string(n) + ") was recorded " + std::to_string(times) + " times");
+        fail("bad end " + std::to_string(b) + " (section " + std::to_string(n) + ") was recorded " +
+             std::to_string(times) + " times");
     }
     if (read->isEnd()) {
       const int times = report_.endings[read->getEndNo()];
       if (times != 1)
-        fail("ending " + std::to_string(read->getEndNo()) + " (section " + std::to_string(n) + ") was recorded " + std::to_string(times) + " times");
+        fail("ending " + std::to_string(read->getEndNo()) + " (section " + std::to_string(n) + ") was recorded " +
+             std::to_string(times) + " times");
     }
   }
   for (int room : timedRooms_)
@@ -634,7 +663,9 @@ void Walk::finalChecks() {
 ExplorerReport Walk::run() {
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::string> errors;
-  rooms_.load(options_.roomFolders.empty() ? std::vector<std::string>{VELTRANA_TEST_DIR "/scenarios/rooms"} : options_.roomFolders, errors);
+  rooms_.load(options_.roomFolders.empty() ? std::vector<std::string>{VELTRANA_TEST_DIR "/scenarios/rooms"}
+                                           : options_.roomFolders,
+              errors);
   for (const auto& e : errors) report_.failures.push_back(e);
   if (saveDir_.empty()) {
     report_.failures.push_back("no save folder could be made");

@@ -50,8 +50,8 @@ struct ExplorerReport {
   };
   std::vector<Branch> branches;
   std::vector<std::pair<std::string, int>> roads;  // each road and its length in steps from a new game
-  int leftStory = 0;  // roads that end where the written story ends
-  int steps = 0;      // sections entered, all roads together
+  int leftStory = 0;                               // roads that end where the written story ends
+  int steps = 0;                                   // sections entered, all roads together
   double seconds = 0;
   std::vector<std::string> failures;
 

@@ -79,7 +79,8 @@ std::optional<StoryState> StoryState::stored(const rt::SharedObject& snapshot) {
   const auto stats = snapshot.numbers("dicStatArray");
   if (keys && stats)
     for (std::size_t i = 0; i < keys->size() && i < stats->size(); ++i)
-      if ((*keys)[i].is_string() && (*stats)[i] != 0) state.flags[(*keys)[i].get<std::string>()] = static_cast<int>((*stats)[i]);
+      if ((*keys)[i].is_string() && (*stats)[i] != 0)
+        state.flags[(*keys)[i].get<std::string>()] = static_cast<int>((*stats)[i]);
   return state;
 }
 

@@ -90,7 +90,8 @@ void Player::run(const Script& script) {
 bool Player::play(PlaySession& session, const Script& script) {
   session_ = &session;
   // Sounds count from here: what played before belongs to whoever ran the session then.
-  auto* recorder = session.running() ? dynamic_cast<rt::RecordingAudioBackend*>(&session.runtime().sound().backend()) : nullptr;
+  auto* recorder =
+      session.running() ? dynamic_cast<rt::RecordingAudioBackend*>(&session.runtime().sound().backend()) : nullptr;
   soundsSeen_ = recorder ? recorder->starts().size() : 0;
   bool ok = true;
   for (const auto& c : script.commands)

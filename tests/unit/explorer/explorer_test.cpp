@@ -41,7 +41,9 @@ TEST(Explorer, EveryRoadOfTheRegisteredStory) {
 // A section that carries the bad-end mark under a number no bad end has, and that nothing leads to.
 class UnreachableBadEnd : public veltrana::Section {
  public:
-  UnreachableBadEnd(Main* main, veltrana::PlayScreen* screen) : Section(150, main, screen, TYPE_NOVEL) { badEndFlg = 1; }
+  UnreachableBadEnd(Main* main, veltrana::PlayScreen* screen) : Section(150, main, screen, TYPE_NOVEL) {
+    badEndFlg = 1;
+  }
 };
 const veltrana::SectionEntry kUnreachable[] = {{150, &veltrana::makeSection<UnreachableBadEnd>}};
 
@@ -94,7 +96,8 @@ TEST(Explorer, NamesTheRoadOfEachFault) {
     const std::regex re(pattern);
     EXPECT_TRUE(std::any_of(report.failures.begin(), report.failures.end(),
                             [&](const std::string& f) { return std::regex_search(f, re); }))
-        << "no failure matches " << pattern << "\n" << failuresOf(report);
+        << "no failure matches " << pattern << "\n"
+        << failuresOf(report);
   }
   // The fixture's meters file makes section 100 a branch: entered as played, then with the meters it names.
   const auto at100 = [&](std::array<int, 2> meters) {
@@ -104,7 +107,8 @@ TEST(Explorer, NamesTheRoadOfEachFault) {
   EXPECT_GE(at100({25, 5}), 1) << "as played";
   EXPECT_EQ(at100({60, 10}), 1);
   for (const auto& f : report.failures)
-    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const std::string& p) { return std::regex_search(f, std::regex(p)); }))
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                            [&](const std::string& p) { return std::regex_search(f, std::regex(p)); }))
         << "unexpected: " << f;
 }
 
