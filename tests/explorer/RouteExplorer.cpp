@@ -36,6 +36,7 @@ using veltrana::Section;
 // Frames a road may go without anything changing before it counts as stalled; a timed room adds its limit.
 constexpr long kStallFrames = 1800;
 constexpr long kScreenFrames = 600;
+constexpr std::uint64_t kRoadFrames = 200000;
 
 // The story directories by the numbers they hold.
 struct Directory {
@@ -286,7 +287,13 @@ bool Walk::newGame() {
 
 void Walk::playRoad() {
   quietFrames_ = 0;
+  const auto start = session_.runtime().frameCount();
   while (stepRoad()) {
+    // Something keeps changing and nothing ends: no road of the story is this long.
+    if (session_.runtime().frameCount() - start > kRoadFrames) {
+      fail("the road did not end within " + std::to_string(kRoadFrames) + " frames (" + onScreen() + ")");
+      break;
+    }
   }
   const Main* m = main();
   report_.roads.push_back({joined(trail_), m ? m->sequenceNo + 1 : 0});
@@ -316,10 +323,14 @@ bool Walk::stepRoad() {
   // Taken in without counting: the game records an end only as its popup opens.
   badEnds_.last = m.badEndClearFlg;
   endings_.last = m.endClearFlg;
+  // A chapter end into a chapter whose first section has no class: the written story ends here.
+  if (statOf("game.continue_pop").value_or(0) > 0 && !veltrana::SectionRegistry::story().exists(m.sectionNo))
+    return missingSection(m.sectionNo);
   if (closePopups()) return !stalled();
-  if (s->isNazoSection() && !roomPlayed_) return settled() ? playRoom(*s) : (session_.step(), !stalled());
-  if (auto heroine = newMessage(*g)) return answer(*g, *heroine);
-  if (session_.probe()->query("choices", {}).value_or("0") != "0") return choose(*s);
+  if (s->isNazoSection() && !roomPlayed_) return (settled() ? playRoom(*s) : (session_.step(), true)) && !stalled();
+  // Every way round counts towards a stall: a pick that the game does not take must not go on for ever.
+  if (auto heroine = newMessage(*g)) return answer(*g, *heroine) && !stalled();
+  if (session_.probe()->query("choices", {}).value_or("0") != "0") return choose(*s) && !stalled();
   tapNextOrStep();
   return !stalled();
 }
