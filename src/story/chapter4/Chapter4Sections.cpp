@@ -1,5 +1,21 @@
 #include "runtime/library/SymbolRegistry.h"
 #include "story/SectionLists.h"
+#include "story/chapter4/Section400.h"
+#include "story/chapter4/Section401.h"
+#include "story/chapter4/Section402.h"
+#include "story/chapter4/Section403.h"
+#include "story/chapter4/Section404.h"
+#include "story/chapter4/Section405.h"
+#include "story/chapter4/Section406.h"
+#include "story/chapter4/Section407.h"
+#include "story/chapter4/Section408.h"
+#include "story/chapter4/Section409.h"
+#include "story/chapter4/Section410.h"
+#include "story/chapter4/Section411.h"
+#include "story/chapter4/Section412.h"
+#include "story/chapter4/Section413.h"
+#include "story/chapter4/Section414.h"
+#include "story/chapter4/Section415.h"
 #include "story/chapter4/Section416.h"
 #include "story/chapter4/Section417.h"
 #include "story/chapter4/Section418.h"
@@ -27,6 +43,22 @@ namespace {
 void cellClasses(rt::SymbolRegistry& symbols) { symbols.add<Section416_Bg30>(Section416_Bg30::SYMBOL); }
 
 const SectionEntry kSections[] = {
+    {400, &makeSection<Section400>},
+    {401, &makeSection<Section401>},
+    {402, &makeSection<Section402>},
+    {403, &makeSection<Section403>},
+    {404, &makeSection<Section404>},
+    {405, &makeSection<Section405>},
+    {406, &makeSection<Section406>},
+    {407, &makeSection<Section407>},
+    {408, &makeSection<Section408>},
+    {409, &makeSection<Section409>},
+    {410, &makeSection<Section410>},
+    {411, &makeSection<Section411>},
+    {412, &makeSection<Section412>},
+    {413, &makeSection<Section413>},
+    {414, &makeSection<Section414>},
+    {415, &makeSection<Section415>},
     {416, &makeSection<Section416>, &cellClasses},
     {417, &makeSection<Section417>},
     {418, &makeSection<Section418>},

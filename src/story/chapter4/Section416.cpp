@@ -8,6 +8,7 @@
 #include "core/PlayScreen.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/chapter4/Chapter4Facts.h"
 
 namespace veltrana {
 
@@ -15,7 +16,7 @@ using namespace speaker;
 
 namespace {
 
-constexpr const char* KEY = "KEY";
+constexpr const char* KEY = chapter4::KEY;
 constexpr const char* KOUGUBAKO = "KOUGUBAKO";
 constexpr const char* HARDDISK = "HARDDISK";
 constexpr const char* KASA = "KASA";

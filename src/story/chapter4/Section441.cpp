@@ -3,6 +3,7 @@
 #include "core/FlagManager.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/chapter4/Chapter4Facts.h"
 #include "story/chapter4/CellTalk.h"
 
 namespace veltrana {
@@ -20,7 +21,7 @@ Section441::Section441(Main* main, PlayScreen* gameScene, int startNo) : Day4Nov
 
 // She picks up the key as the page where she sees it is left.
 int Section441::getNextSectionNo() {
-  if (nowPageNo == KEY_PAGE) flagManager->setObjStat("KEY", 0);
+  if (nowPageNo == KEY_PAGE) flagManager->setObjStat(chapter4::KEY, 0);
   return leaveOnLastPage(417);
 }
 
