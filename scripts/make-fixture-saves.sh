@@ -52,11 +52,23 @@ chapter4() {
   moved_on_snapshot chapter4 322 4 400
 }
 
+# A game saved on entering the cell, 416: chapter 4 from its fixture along the main road (the phone in the bath,
+# "has something happened?", the key taken in the living room).
+cell416() { play_road cell416 --save-from "$fixtures/chapter4" chapter4_main_route.play; }
+
+# A game saved at 500: from the cell along the road out (the key fished, the door opened, outside, the shopping
+# street searched twice), stopped on the continue card.
+# 429's message is left unanswered on that road, so its snapshot is the state the chapter ends with.
+chapter5() {
+  play_road chapter5 --save-from "$fixtures/cell416" chapter4_cell_escape.play
+  moved_on_snapshot chapter5 429 5 500
+}
+
 roads=("$@")
-[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4)
+[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4 cell416 chapter5)
 for road in "${roads[@]}"; do
   case $road in
-    chapter2 | chapter3 | chapter4) "$road" ;;
+    chapter2 | chapter3 | chapter4 | cell416 | chapter5) "$road" ;;
     *) echo "no road to $road" >&2; exit 2 ;;
   esac
 done
