@@ -100,17 +100,27 @@ TEST_F(Cell, SheTakesTheKeyOnlyAsThePageWhereSheSeesItIsLeft) {
   }
 }
 
+// In the cell with the rod held, cast from the key's popup once it stands open.
+class Throw : public Cell {
+ protected:
+  Section416* castAtTheKey() {
+    flags().setObjStat("KEY", 1);
+    playAt(416);
+    frame(kLoadingFrames);
+    auto* room = dynamic_cast<Section416*>(scene->section);
+    if (!room) return nullptr;
+    items().addItem(ItemPro::ITEM_SAO);
+    room->openPopUp(10);
+    frame(10);
+    touch(*room->getTap(10));
+    return room;
+  }
+};
+
 // The throw closes itself at its end only while it is still the popup on top.
-TEST_F(Cell, TheThrowClosedEarlyLeavesThePopupOpenedAfterItAlone) {
-  flags().setObjStat("KEY", 1);
-  playAt(416);
-  frame(kLoadingFrames);
-  auto* room = dynamic_cast<Section416*>(scene->section);
+TEST_F(Throw, TheThrowClosedEarlyLeavesThePopupOpenedAfterItAlone) {
+  Section416* room = castAtTheKey();
   ASSERT_NE(room, nullptr);
-  items().addItem(ItemPro::ITEM_SAO);
-  room->openPopUp(10);
-  frame(10);
-  touch(*room->getTap(10));
   Bg* thrown = room->getBg(30);
   ASSERT_EQ(room->popupStac.back(), thrown);
   EXPECT_TRUE(items().isExistItem(ItemPro::ITEM_KEY));
@@ -124,16 +134,9 @@ TEST_F(Cell, TheThrowClosedEarlyLeavesThePopupOpenedAfterItAlone) {
   EXPECT_EQ(room->getBg(20)->stat, Bg::STAT_OPEN);
 }
 
-TEST_F(Cell, TheThrowLeftToPlayOutClosesItselfAndTheKeyReturnsOnce) {
-  flags().setObjStat("KEY", 1);
-  playAt(416);
-  frame(kLoadingFrames);
-  auto* room = dynamic_cast<Section416*>(scene->section);
+TEST_F(Throw, TheThrowLeftToPlayOutClosesItselfAndTheKeyReturnsOnce) {
+  Section416* room = castAtTheKey();
   ASSERT_NE(room, nullptr);
-  items().addItem(ItemPro::ITEM_SAO);
-  room->openPopUp(10);
-  frame(10);
-  touch(*room->getTap(10));
   frame(Section416_Bg30::END_FRAME + 10);
   EXPECT_TRUE(room->popupStac.empty());
   EXPECT_EQ(room->keyGetEffFlg, 1);
