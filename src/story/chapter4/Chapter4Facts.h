@@ -2,6 +2,9 @@
 
 namespace veltrana::chapter4 {
 
+// How long he has been going out with her, as 406 and 412 say it.
+inline constexpr const char* TOGETHER = "半年";
+
 // Where he left his phone at 402 ("SECTION402"): 406 reads it to pick the way the bath scene ends.
 inline constexpr const char* SECTION402 = "SECTION402";
 inline constexpr int PHONE_IN_POCKET = 0;

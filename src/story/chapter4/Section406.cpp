@@ -1,5 +1,7 @@
 #include "story/chapter4/Section406.h"
 
+#include <string>
+
 #include "core/FlagManager.h"
 #include "core/Main.h"
 #include "core/SectionKit.h"
@@ -16,7 +18,7 @@ Section406::Section406(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().sleep(0.5).bgm(0);
   kit.page().say(ME, "……呼，总算活过来了。");
   kit.page().se(Main::bathSound0, Main::soundTransform100).say(NARRATION, "我把冻僵的身体沉进热水里。");
-  kit.page().say(NARRATION, "和瑟兰娜在一起，已经半年了。");
+  kit.page().say(NARRATION, std::string("和瑟兰娜在一起，已经") + TOGETHER + "了。");
   kit.page().say(NARRATION, "刚开始的时候，\n我也觉得她任性的样子很可爱。");
   kit.page().say(NARRATION, "可不知从什么时候起，\n和她在一起只剩下了累。");
   kit.page().say(NARRATION, "现在我又有了女朋友。\n两边都瞒着，已经快到极限了。");

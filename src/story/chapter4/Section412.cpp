@@ -1,8 +1,11 @@
 #include "story/chapter4/Section412.h"
 
+#include <string>
+
 #include "core/Main.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/chapter4/Chapter4Facts.h"
 
 namespace veltrana {
 
@@ -35,7 +38,8 @@ Section412::Section412(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(5).say(ME, "瑟兰娜。");
   kit.page().frame(6).say(ZERL, "嗯？");
   kit.page().frame(6).say(NARRATION, "我深深吸了一口气。");
-  kit.page().frame(6).say(ME, "我们在一起，也有半年了吧。\n今天，我有很重要的话要跟你说。");
+  kit.page().frame(6).say(ME, std::string("我们在一起，也有") + chapter4::TOGETHER +
+                                  "了吧。\n今天，我有很重要的话要跟你说。");
   kit.page().frame(7).say(ZERL, "……很重要的话？");
   kit.page().frame(8).say(ZERL, "……这样啊。屋里这么乱，真不好意思。\n我们去最里面的房间慢慢说吧。");
   kit.page().frame(8).say(ME, "最里面的房间……？");

@@ -43,7 +43,8 @@ TEST_F(Library, TheBagStandsInTheRoomOf408) {
 TEST_F(Library, TheZoomOf407LandsOnHisPhone) {
   const rt::SymbolDef* def = runtime->library().find("Section407");
   ASSERT_NE(def, nullptr);
-  const Page& zoom = read(407)->pageVector[18];
+  const auto section = read(407);
+  const Page& zoom = section->pageVector[18];
   EXPECT_TRUE(std::any_of(def->art.begin(), def->art.end(), [&](const rt::ArtRange& a) {
     const rt::Rect& r = a.item.rect;
     return a.frames.contains(zoom.frameNo) && a.item.caption.find("手机") != std::string::npos && r.width < 200 &&

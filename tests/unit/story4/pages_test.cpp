@@ -8,6 +8,8 @@
 #include "../story0/Story0Test.h"
 #include "core/EndPro.h"
 #include "core/ItemPro.h"
+#include "phone/LimePro.h"
+#include "story/chapter4/Chapter4Facts.h"
 #include "support/BoardLines.h"
 #include "support/PageEffects.h"
 #include "support/RecordingScreen.h"
@@ -141,6 +143,21 @@ TEST_F(Pages, TheDiscoveryBadEndsOpenWithTheSameBathRun) {
   }
 }
 
+// What two places say alike: the half-year in the bath and in his opening; the message she quotes in 407 is
+// the one 401 delivered.
+TEST_F(Pages, SharedFactsStandAlikeInBothPlaces) {
+  const std::string together = chapter4::TOGETHER;
+  EXPECT_NE(read(406)->pageVector[3].serifText.find(together), std::string::npos);
+  EXPECT_NE(read(412)->pageVector[25].serifText.find(together), std::string::npos);
+  const std::string quarrel = read(407)->pageVector[22].serifText;
+  const auto open = quarrel.find("「");
+  const auto close = quarrel.find("」");
+  ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << quarrel;
+  const std::string quoted = quarrel.substr(open + 3, close - open - 3);
+  EXPECT_EQ(LimePro::getLimeText(LimePro::TALK_INDEX_IMA + 6).rfind(quoted, 0), 0u) << quoted;
+  EXPECT_EQ(read(401)->pageVector[1].limeNo, LimePro::TALK_INDEX_IMA + 6);
+}
+
 // The last page's answer for picks -1, 0, 1, 2, 3, and -1 on every page before it.
 TEST_F(Pages, ChoicesAnswerOnlyOnTheirLastPage) {
   const std::vector<int> kNone(5, -1);
@@ -149,7 +166,7 @@ TEST_F(Pages, ChoicesAnswerOnlyOnTheirLastPage) {
                        {405, kBath}, {407, kNone}, {408, kNone}, {409, {-1, 412, 410, 411, -1}}, {410, kNone},
                        {411, kNone}, {412, kNone}, {413, kNone}});
   for (int n : {402, 409}) {
-    const SentakuTexts& texts = read(n)->pageVector.back().sentakuTextVector;
+    const SentakuTexts texts = read(n)->pageVector.back().sentakuTextVector;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(texts[k].empty(), k == 3) << n << " " << k;
   }
 }
