@@ -1,10 +1,9 @@
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../story0/Story0Test.h"
-#include "core/SoundEffect.h"
 #include "support/BoardLines.h"
+#include "support/PageEffects.h"
 #include "support/StoryPages.h"
 
 namespace veltrana::testing {
@@ -12,7 +11,7 @@ namespace {
 
 using Pages = Story0Test;
 
-// Page summaries: "sleep0.5 se:HitSound@100 bgm8 shake10/0.3 fade lime108 open2 close2 talk0 call1".
+// Page summaries as support/PageEffects.h writes them.
 const std::vector<PageScript> kScripts = {
     {417, framesOf({{1, 4}, {2, 1}, {3, 1}, {4, 3}, {5, 1}, {6, 1}, {7, 2}, {8, 4}}), "-NZMZ----ZMZ-ZMNN",
      {{0, "sleep0.5 bgm8"}, {5, "fade"}, {6, "se:DoorCloseSound2@250"}, {8, "fade"}, {12, "fade"}}},
@@ -21,9 +20,9 @@ const std::vector<PageScript> kScripts = {
      {{0, "sleep0.5 se:DoorOpenSound@100 bgm0"},
       {2, "se:DoorOpenSound@100 fade"},
       {4, "se:DoorOpenSound@100 fade"},
-      {6, "open2 talk0 call0"},
+      {6, "open talk0 call0"},
       {7, "sleep16 se:PhoneCallSound2@30 talk0 call1"},
-      {8, "close2 talk0 call1"}}},
+      {8, "close talk0 call1"}}},
     {420, framesOf({{1, 4}, {2, 2}, {3, 2}, {4, 2}, {5, 4}, {6, 1}, {7, 4}, {8, 1}, {9, 3}, {10, 1}, {11, 1}, {12, 1}}),
      "-NN-----NNNNNN-----NMNZMZZ",
      {{0, "sleep0.5 bgm0"}, {3, "se:DoorOpenSound@100 fade"}, {5, "se:DoorOpenSound@100 fade"},
@@ -59,31 +58,7 @@ const std::vector<PageScript> kScripts = {
       {37, "fade"}}},
 };
 
-std::string level(const rt::SoundTransform* t) {
-  if (t == &Main::soundTransform250) return "@250";
-  if (t == &Main::soundTransform150) return "@150";
-  if (t == &Main::soundTransform100) return "@100";
-  return t == &Main::soundTransform30 ? "@30" : "@?";
-}
-
-std::string extras(const Page& p) {
-  std::ostringstream out;
-  if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
-  if (p.se) out << " se:" << p.se->name() << level(p.seVol);
-  if (p.bgmNo >= 0) out << " bgm" << p.bgmNo;
-  if (p.vibFlg == 1) out << " shake" << p.vibLevel << "/" << p.vibTime;
-  if (p.zoomFlg == 1) out << " zoom";
-  if (p.fadeFlg == 1) out << " fade";
-  if (p.limeNo >= 0) out << " lime" << p.limeNo;
-  if (p.lime2OpenFlg == 1) out << " open2";
-  if (p.lime2CloseFlg == 1) out << " close2";
-  if (p.lime2CharaNo >= 0) out << " talk" << p.lime2CharaNo;
-  if (p.lime2TelephoneFlg == 1) out << " call" << p.lime2TelephoneStat;
-  const std::string s = out.str();
-  return s.empty() ? s : s.substr(1);
-}
-
-TEST_F(Pages, EveryNovelPageFromTheCellOnShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &extras); }
+TEST_F(Pages, EveryNovelPageFromTheCellOnShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &pageEffects); }
 
 TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceOneLine) {
   for (const PageScript& script : kScripts) {
