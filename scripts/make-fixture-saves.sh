@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the saved games that a chapter's scenario scripts start from (tests/fixtures/saves/chapterN) by playing
 # there along one road with veltrana-play and keeping the save folder it leaves.
-# Usage: scripts/make-fixture-saves.sh [NAME...]   (chapterN or a saved game inside a chapter; all of them without arguments; build first)
+# Usage: scripts/make-fixture-saves.sh [NAME...]   (chapterN, or a saved game inside a chapter such as cell416;
+# all of them without arguments; build first)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 player=${VELTRANA_PLAY:-$root/build/default/src/veltrana-play}
