@@ -291,9 +291,9 @@ void GameScene::addTimeLimitGiwaku() {
   Main::addGiwaku(giwakuChara, d);
 }
 
+// savePlayData stores the step number with the route.
 void GameScene::stepAndSave() {
   main_.advanceSequenceNo();
-  main_.saveSequenceNo();
   main_.savePlayData(main_.sequenceNo);
   playSaveMark();
 }
@@ -340,10 +340,7 @@ void GameScene::lastPageDone() {
     main_.chapterNo += 1;
     main_.sectionNo = SectionPro::getSectionNo(main_.chapterNo, 0);
     if (!storyMode()) return;
-    playSaveMark();
-    main_.advanceSequenceNo();
-    main_.saveSequenceNo();
-    main_.savePlayData(main_.sequenceNo);
+    stepAndSave();
     openContinuePop();
     return;
   }
