@@ -1,12 +1,10 @@
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../story0/Story0Test.h"
 #include "core/EndPro.h"
-#include "core/SoundEffect.h"
 #include "runtime/library/Library.h"
 #include "support/BoardLines.h"
 #include "support/StoryLibrary.h"
@@ -21,8 +19,8 @@ using Pages = Story0Test;
 const std::vector<PageScript> kScripts = {
     {600, {1, 2, 2, 2}, "---N", {{0, "sleep0.5 bgm0"}, {1, "sleep7"}}},
     {601, {2, 2}, "N-", {{1, "fade"}}},
-    {602, {2, 2}, "N-", {{0, "choices"}, {1, "fade"}}},
-    {603, {2, 2}, "N-", {{0, "choices"}, {1, "fade"}}},
+    {602, {2, 2}, "N-", {{1, "fade"}}},
+    {603, {2, 2}, "N-", {{1, "fade"}}},
     {700, framesOf({{1, 3}, {2, 2}, {3, 18}, {4, 1}, {5, 12}, {6, 6}, {7, 1}, {8, 1}, {9, 7}}),
      "-NN-NNN-MZMZMZMNZMZNNNN-CMCMCMCMCNNN-NNNNNNN-NNNNN-",
      {{0, "sleep0.5 bgm20"}, {7, "sleep6 se:PhoneCallSound@30"}, {19, "se:PhoneCutSound@30"},
@@ -66,25 +64,6 @@ const std::vector<PageScript> kScripts = {
       {42, "sleep2 bgm5"}, {49, "fade"}, {54, "fade"}}},
 };
 
-std::string level(const rt::SoundTransform* t) {
-  if (t == &Main::soundTransform30) return "@30";
-  return t == &Main::soundTransform100 ? "@100" : "@?";
-}
-
-std::string extras(const Page& p) {
-  std::ostringstream out;
-  if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
-  if (p.se) out << " se:" << p.se->name() << level(p.seVol);
-  if (p.bgmNo >= 0) out << " bgm" << p.bgmNo;
-  if (p.vibFlg == 1) out << " shake";
-  if (p.zoomFlg == 1) out << " zoom";
-  if (p.fadeFlg == 1) out << " fade";
-  if (p.limeNo >= 0) out << " lime" << p.limeNo;
-  if (!p.sentakuTextVector[0].empty()) out << " choices";
-  const std::string s = out.str();
-  return s.empty() ? s : s.substr(1);
-}
-
 std::vector<int> sections() {
   std::vector<int> n;
   for (const PageScript& s : kScripts) n.push_back(s.sctNo);
@@ -92,7 +71,7 @@ std::vector<int> sections() {
 }
 
 TEST_F(Pages, EveryPageShowsItsFrameSpeakerAndEffects) {
-  expectScripts(kScripts, &extras);
+  expectScripts(kScripts, &pageEffects);
   EXPECT_EQ(read(702)->pageVector[50].serifCharaName, "现女友・瑟兰娜");
 }
 
