@@ -141,7 +141,8 @@ TEST_F(Pages, TheCallsShowTheirHeroinesTalkViewAndTheOverlayInEachState) {
   // No other section of the branch or the runs touches the phone.
   for (int n : sections()) {
     if (n == 700 || n == 800) continue;
-    for (const Page& p : read(n)->pageVector)
+    auto s = read(n);
+    for (const Page& p : s->pageVector)
       EXPECT_TRUE(p.lime2OpenFlg == 0 && p.lime2CloseFlg == 0 && p.lime2CharaNo == -1 && p.lime2TelephoneFlg == 0)
           << n << " page " << p.pageNo;
   }
