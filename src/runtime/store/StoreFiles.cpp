@@ -146,7 +146,8 @@ void removeLeftovers(const fs::path& dir) {
 
 std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
   for (int n = 0; n < kMostAside; ++n) {
-    const fs::path aside = file.string() + ".corrupt" + (n ? "." + std::to_string(n) : "");
+    std::string aside = file.string() + ".corrupt";
+    if (n) aside.append(".").append(std::to_string(n));
     std::error_code ec;
     if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
     if (cutShort()) return aside;
