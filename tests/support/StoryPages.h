@@ -4,15 +4,12 @@
 
 #include <initializer_list>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/Main.h"
 #include "core/Page.h"
 #include "core/Section.h"
-#include "core/SoundEffect.h"
 #include "story/SectionRegistry.h"
 
 namespace veltrana::testing {
@@ -43,30 +40,6 @@ inline char speakerCode(const Page& p) {
 }
 
 using PageSummary = std::string (*)(const Page& p);
-
-// A sound's level as the page scripts write it: "@30" … "@250".
-inline std::string soundLevel(const rt::SoundTransform* t) {
-  const std::pair<const rt::SoundTransform*, const char*> kLevels[] = {
-      {&Main::soundTransform30, "@30"},   {&Main::soundTransform100, "@100"}, {&Main::soundTransform150, "@150"},
-      {&Main::soundTransform200, "@200"}, {&Main::soundTransform250, "@250"}};
-  for (auto [level, text] : kLevels)
-    if (t == level) return text;
-  return "@?";
-}
-
-// What a page does besides its frame and line: "sleep0.5 se:ShockSound@100 bgm2 shake7/2 fade lime1".
-inline std::string pageEffects(const Page& p) {
-  std::ostringstream out;
-  if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
-  if (p.se) out << " se:" << p.se->name() << soundLevel(p.seVol);
-  if (p.bgmNo >= 0) out << " bgm" << p.bgmNo;
-  if (p.vibFlg == 1) out << " shake" << p.vibLevel << "/" << p.vibTime;
-  if (p.zoomFlg == 1) out << " zoom";
-  if (p.fadeFlg == 1) out << " fade";
-  if (p.limeNo >= 0) out << " lime" << p.limeNo;
-  const std::string s = out.str();
-  return s.empty() ? s : s.substr(1);
-}
 
 // The section's pages against its script: count, frames, speakers and every page's summary.
 inline void expectPages(const Section& section, const PageScript& script, PageSummary summary) {

@@ -7,6 +7,7 @@
 #include "core/EndPro.h"
 #include "runtime/library/Library.h"
 #include "support/BoardLines.h"
+#include "support/PageEffects.h"
 #include "support/StoryLibrary.h"
 #include "support/StoryPages.h"
 
@@ -64,6 +65,14 @@ const std::vector<PageScript> kScripts = {
       {42, "sleep2 bgm5"}, {49, "fade"}, {54, "fade"}}},
 };
 
+// The phone's fields have a test of their own below.
+std::string effectsBesidesThePhone(const Page& p) {
+  Page q = p;
+  q.lime2OpenFlg = q.lime2CloseFlg = q.lime2Midoku0 = q.lime2Midoku1 = 0;
+  q.lime2CharaNo = -1;
+  return pageEffects(q);
+}
+
 std::vector<int> sections() {
   std::vector<int> n;
   for (const PageScript& s : kScripts) n.push_back(s.sctNo);
@@ -71,7 +80,7 @@ std::vector<int> sections() {
 }
 
 TEST_F(Pages, EveryPageShowsItsFrameSpeakerAndEffects) {
-  expectScripts(kScripts, &pageEffects);
+  expectScripts(kScripts, &effectsBesidesThePhone);
   EXPECT_EQ(read(702)->pageVector[50].serifCharaName, "现女友・瑟兰娜");
 }
 

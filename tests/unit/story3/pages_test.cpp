@@ -83,6 +83,26 @@ const std::vector<PageScript> kScripts = {
     {331, {1, 1, 1, 1}, "-CNN", {{0, "sleep0.5 bgm0"}}},
 };
 
+std::string level(const rt::SoundTransform* t) {
+  if (t == &Main::soundTransform250) return "@250";
+  if (t == &Main::soundTransform200) return "@200";
+  if (t == &Main::soundTransform150) return "@150";
+  return t == &Main::soundTransform100 ? "@100" : "@?";
+}
+
+std::string extras(const Page& p) {
+  std::ostringstream out;
+  if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
+  if (p.se) out << " se:" << p.se->name() << level(p.seVol);
+  if (p.bgmNo >= 0) out << " bgm" << p.bgmNo;
+  if (p.vibFlg == 1) out << " shake" << p.vibLevel << "/" << p.vibTime;
+  if (p.zoomFlg == 1) out << " zoom";
+  if (p.fadeFlg == 1) out << " fade";
+  if (p.limeNo >= 0) out << " lime" << p.limeNo;
+  const std::string s = out.str();
+  return s.empty() ? s : s.substr(1);
+}
+
 const std::vector<int>& novelSections() {
   static const std::vector<int> all = [] {
     std::vector<int> n;
@@ -92,7 +112,7 @@ const std::vector<int>& novelSections() {
   return all;
 }
 
-TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &pageEffects); }
+TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &extras); }
 
 // Wraps and brackets are the story texts' own test; here every line and choice fits its board.
 TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceOneLine) {
