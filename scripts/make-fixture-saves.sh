@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the saved games that a chapter's scenario scripts start from (tests/fixtures/saves/chapterN) by playing
 # there along one road with veltrana-play and keeping the save folder it leaves.
-# Usage: scripts/make-fixture-saves.sh [NAME...]   (chapterN, or a saved game inside a chapter such as cell416;
+# Usage: scripts/make-fixture-saves.sh [NAME...]   (chapterN, endingN, or a saved game inside a chapter such as cell416;
 # all of them without arguments; build first)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -71,11 +71,28 @@ chapter5() {
   moved_on_snapshot chapter5 429 5 500
 }
 
+# The last chapter's saved games at 600, one for each pair of meters its scenarios need, made from the base game
+# saved at 600 (tests/fixtures/saves/chapter6) with only the meters of 600's snapshot changed.
+# with_meters NAME ZERL IMA
+with_meters() {
+  local dir=$fixtures/$1
+  rm -rf "${dir:?}"
+  mkdir -p "$dir"
+  cp "$fixtures"/chapter6/*.json "$dir/"
+  jq -c ".giwakuArray = [$2, $3]" "$fixtures/chapter6/veltranasec600.json" >"$dir/veltranasec600.json"
+  echo "$1: meters $2, $3"
+}
+
+# Both meters below 10: 603 offers "不选择", into the run of ending 0.
+ending0() { with_meters ending0 5 9; }
+# Her meter below 50, the current girlfriend's at 50 or more: "选择瑟兰娜" in 602 leads into the run of ending 1.
+ending1() { with_meters ending1 30 60; }
+
 roads=("$@")
-[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 chapter5)
+[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 chapter5 ending0 ending1)
 for road in "${roads[@]}"; do
   case $road in
-    chapter2 | chapter3 | chapter4 | cell416 | caught440 | out419 | chapter5) "$road" ;;
+    chapter2 | chapter3 | chapter4 | cell416 | caught440 | out419 | chapter5 | ending0 | ending1) "$road" ;;
     *) echo "no road to $road" >&2; exit 2 ;;
   esac
 done
