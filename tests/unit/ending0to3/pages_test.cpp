@@ -68,7 +68,7 @@ const std::vector<PageScript> kScripts = {
 // The phone's fields have a test of their own below.
 std::string effectsBesidesThePhone(const Page& p) {
   Page q = p;
-  q.lime2OpenFlg = q.lime2CloseFlg = q.lime2Midoku0 = q.lime2Midoku1 = 0;
+  q.lime2OpenFlg = q.lime2CloseFlg = q.lime2Midoku0 = q.lime2Midoku1 = q.lime2TelephoneFlg = 0;
   q.lime2CharaNo = -1;
   return pageEffects(q);
 }
