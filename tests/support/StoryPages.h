@@ -15,7 +15,7 @@
 namespace veltrana::testing {
 
 // One novel section as its script reads: the frame of each page, its speaker ('-' no text, N narration, M me,
-// Z the former girlfriend, C the current one, U someone not yet seen), and what each page does more, as the
+// Z the former girlfriend, C the current one, J both of them in one voice, U someone not yet seen), and what each page does more, as the
 // test's own summary of a page writes it.
 struct PageScript {
   int sctNo;
@@ -34,7 +34,7 @@ inline std::vector<int> framesOf(std::initializer_list<std::pair<int, int>> runs
 inline char speakerCode(const Page& p) {
   if (p.serifText.empty()) return '-';
   static const std::map<std::string, char> codes = {
-      {"", 'N'}, {"我", 'M'}, {"瑟兰娜", 'Z'}, {"现女友", 'C'}, {"？？？", 'U'}};
+      {"", 'N'}, {"我", 'M'}, {"瑟兰娜", 'Z'}, {"现女友", 'C'}, {"瑟兰娜・现女友", 'J'}, {"？？？", 'U'}};
   auto it = codes.find(p.serifCharaName);
   return it == codes.end() ? '?' : it->second;
 }
