@@ -10,6 +10,8 @@
 
 #include "core/Page.h"
 #include "core/Section.h"
+#include "core/SerifBoard.h"
+#include "support/BoardLines.h"
 #include "story/SectionRegistry.h"
 
 namespace veltrana::testing {
@@ -82,6 +84,19 @@ inline void expectAnswersByPick(const std::map<int, std::vector<int>>& answers) 
         EXPECT_EQ(section->getNextSectionNo(), expected) << n << " page " << page << " pick " << pick;
       }
     }
+  }
+}
+
+// Every line and hint of the sections first to last on one screen of the board, every choice on one line.
+inline void expectTextsFitTheBoard(int first, int last) {
+  for (int n = first; n <= last; ++n) {
+    auto section = SectionRegistry::story().create(n, nullptr, nullptr);
+    ASSERT_NE(section, nullptr) << n;
+    for (const Page& p : section->pageVector) {
+      EXPECT_LE(boardLines(p.serifText), SerifBoard::GYOU_NUM) << n << " page " << p.pageNo << ": " << p.serifText;
+      for (const std::string& choice : p.sentakuTextVector) EXPECT_LE(boardLines(choice), 1) << n << ": " << choice;
+    }
+    EXPECT_LE(boardLines(section->getBadEndHint()), SerifBoard::GYOU_NUM) << n;
   }
 }
 

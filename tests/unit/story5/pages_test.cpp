@@ -1,16 +1,14 @@
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../story0/Story0Test.h"
 #include "core/EndPro.h"
 #include "core/ItemPro.h"
-#include "core/SerifBoard.h"
 #include "core/SoundEffect.h"
 #include "phone/LimePro.h"
-#include "support/BoardLines.h"
+#include "support/PageExtras.h"
 #include "support/StoryPages.h"
 #include "story/chapter5/CafeFacts.h"
 
@@ -102,39 +100,9 @@ const std::vector<PageScript> kScripts = {
      {{0, "sleep0.5 bgm13"}, {1, "se:BellSound@50"}, {3, "fade"}, {12, "fade"}, {17, "bgm0"}}},
 };
 
-std::string level(const rt::SoundTransform* vol) {
-  const std::map<const rt::SoundTransform*, std::string> kLevels = {
-      {&Main::soundTransform30, "@30"},   {&Main::soundTransform50, "@50"},   {&Main::soundTransform70, "@70"},
-      {&Main::soundTransform100, "@100"}, {&Main::soundTransform150, "@150"}, {&Main::soundTransform200, "@200"}};
-  auto it = kLevels.find(vol);
-  return it == kLevels.end() ? "@?" : it->second;
-}
+TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &pageExtras); }
 
-std::string extras(const Page& p) {
-  std::ostringstream out;
-  if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
-  if (p.se) out << " se:" << p.se->name() << level(p.seVol);
-  if (p.bgmNo >= 0) out << " bgm" << p.bgmNo;
-  if (p.vibFlg == 1) out << " shake" << p.vibLevel << "/" << p.vibTime;
-  if (p.zoomFlg == 1) out << " zoom";
-  if (p.fadeFlg == 1) out << " fade";
-  if (p.limeNo >= 0) out << " lime" << p.limeNo;
-  if (p.lime2OpenFlg == 1 || p.lime2CharaNo != -1) out << " phone";
-  const std::string s = out.str();
-  return s.empty() ? s : s.substr(1);
-}
-
-TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &extras); }
-
-TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceOneLine) {
-  for (int n = 500; n <= 521; ++n) {
-    auto section = read(n);
-    for (const Page& p : section->pageVector) {
-      EXPECT_LE(boardLines(p.serifText), SerifBoard::GYOU_NUM) << n << " page " << p.pageNo << ": " << p.serifText;
-      for (const std::string& choice : p.sentakuTextVector) EXPECT_LE(boardLines(choice), 1) << n << ": " << choice;
-    }
-  }
-}
+TEST_F(Pages, EveryLineFitsOneScreenAndEveryChoiceOneLine) { expectTextsFitTheBoard(500, 521); }
 
 // The last page's answer for picks -1, 0, 1, 2, 3 (and -1 on every page before it), and how many answers it offers.
 TEST_F(Pages, ChoicesAnswerOnlyOnTheirLastPage) {
