@@ -33,22 +33,30 @@ chapter2() { play_road chapter2 chapter1_dvd_solved.play; }
 # right birthday), stopped on the continue card.
 chapter3() {
   play_road chapter3 --save-from "$fixtures/chapter2" chapter2_main_route.play
-  step300_snapshot
+  moved_on_snapshot chapter3 218 3 300
 }
 
-# The game keeps a section's snapshot only once that section's class exists. Until chapter 3 has its first
-# section, the snapshot of 300 is the state that 218 (which writes nothing) leaves, moved on to 300.
-step300_snapshot() {
-  local dir=$fixtures/chapter3
-  [[ -e $dir/veltranasec300.json ]] && return
-  jq -c '.chapterNo = 3 | .sectionNo = 300' "$dir/veltranasec218.json" >"$dir/veltranasec300.json"
+# moved_on_snapshot NAME LAST CHAPTER FIRST: the game keeps a section's snapshot only once that section's class
+# exists. Until the chapter has its first section, that snapshot is the state the chapter end LAST (which writes
+# nothing after its start) leaves, moved on to FIRST.
+moved_on_snapshot() {
+  local dir=$fixtures/$1
+  [[ -e $dir/veltranasec$4.json ]] && return
+  jq -c ".chapterNo = $3 | .sectionNo = $4" "$dir/veltranasec$2.json" >"$dir/veltranasec$4.json"
+}
+
+# A game saved at 400: chapter 3 from its fixture along the main road (the curry shared, the belongings solved,
+# "only messy"), stopped on the continue card.
+chapter4() {
+  play_road chapter4 --save-from "$fixtures/chapter3" chapter3_main_route.play
+  moved_on_snapshot chapter4 322 4 400
 }
 
 roads=("$@")
-[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3)
+[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4)
 for road in "${roads[@]}"; do
   case $road in
-    chapter2 | chapter3) "$road" ;;
+    chapter2 | chapter3 | chapter4) "$road" ;;
     *) echo "no road to $road" >&2; exit 2 ;;
   esac
 done

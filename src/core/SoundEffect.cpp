@@ -17,9 +17,9 @@ void SoundEffect::makeAll() {
 
 void SoundEffect::make() { sound_.emplace(name_); }
 
-std::shared_ptr<rt::SoundChannel> SoundEffect::play(const rt::SoundTransform& level) {
+std::shared_ptr<rt::SoundChannel> SoundEffect::play(const rt::SoundTransform& level, double offsetMs) {
   if (!sound_) make();
-  return sound_->play(0, 0, level);
+  return sound_->play(offsetMs, 0, level);
 }
 
 }  // namespace veltrana

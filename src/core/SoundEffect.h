@@ -22,8 +22,9 @@ class SoundEffect {
   static const std::vector<SoundEffect*>& all();
 
   const std::string& name() const { return name_; }
-  // Once from the start, at the level's volume as it is now; later changes of the level do not reach it.
-  std::shared_ptr<rt::SoundChannel> play(const rt::SoundTransform& level);
+  // Once, from offsetMs into the sound, at the level's volume as it is now; later changes of the level do not
+  // reach it.
+  std::shared_ptr<rt::SoundChannel> play(const rt::SoundTransform& level, double offsetMs = 0);
 
  private:
   static std::vector<SoundEffect*>& registry();
