@@ -52,11 +52,18 @@ chapter4() {
   moved_on_snapshot chapter4 322 4 400
 }
 
+# A game saved at 600: chapter 5 from its fixture along the main road (greeting her, the younger sister,
+# praising both, clearing off), past the continue card.
+chapter6() {
+  play_road chapter6 --save-from "$fixtures/chapter5" chapter5_main_route.play
+  moved_on_snapshot chapter6 521 6 600
+}
+
 roads=("$@")
-[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4)
+[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4 chapter6)
 for road in "${roads[@]}"; do
   case $road in
-    chapter2 | chapter3 | chapter4) "$road" ;;
+    chapter2 | chapter3 | chapter4 | chapter6) "$road" ;;
     *) echo "no road to $road" >&2; exit 2 ;;
   esac
 done
