@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-wqy-microhei
-  libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev xvfb xauth jq)
+  libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libx11-dev xvfb xauth jq)
 if [[ "${1:-}" == game ]]; then packages+=(xdg-utils); fi
 
 missing=()

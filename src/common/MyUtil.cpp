@@ -58,7 +58,8 @@ void eraseFirst(std::string& text, std::string_view part) {
 }
 
 std::string twoDigits(double whole) {
-  return (whole < 10 ? "0" : "") + std::to_string(static_cast<long long>(whole));
+  const std::string digits = std::to_string(static_cast<long long>(whole));
+  return whole < 10 ? "0" + digits : digits;
 }
 
 }  // namespace

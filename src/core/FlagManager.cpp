@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -47,27 +49,37 @@ void FlagManager::delAllObjStat() {
   stats_.clear();
 }
 
-void FlagManager::saveFlag(rt::SharedObject& store) const {
+void FlagManager::putFlag(rt::SharedObject& store) const {
   store.set(kKeys, nlohmann::json(keys_));
   store.set(kStats, nlohmann::json(stats_));
+}
+
+void FlagManager::saveFlag(rt::SharedObject& store) const {
+  putFlag(store);
   store.flush();
 }
 
+// One pass with a set of the keys taken, so that a long list loads in linear time.
 bool FlagManager::loadFlag(const rt::SharedObject& store) {
   delAllObjStat();
   if (!store.has(kKeys) && !store.has(kStats)) return true;
-  const auto keys = store.array(kKeys).value_or(nlohmann::json::array());
-  const auto stats = store.array(kStats).value_or(nlohmann::json::array());
-  bool whole = store.array(kKeys) && store.array(kStats) && keys.size() == stats.size();
-  for (std::size_t i = 0; i < std::min(keys.size(), stats.size()); ++i) {
+  const auto keys = store.array(kKeys);
+  const auto stats = store.array(kStats);
+  if (!keys || !stats) return false;
+  const std::size_t pairs = std::min(keys->size(), stats->size());
+  bool whole = keys->size() == stats->size();
+  std::unordered_set<std::string_view> taken;
+  taken.reserve(pairs);
+  for (std::size_t i = 0; i < pairs; ++i) {
+    const auto& key = (*keys)[i];
     const auto stat =
-        SaveCheck::wholeNumber(stats[i], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    const bool fresh = keys[i].is_string() &&
-                       std::find(keys_.begin(), keys_.end(), keys[i].get<std::string>()) == keys_.end();
-    if (stat && fresh)
-      setObjStat(keys[i].get<std::string>(), *stat);
-    else
+        SaveCheck::wholeNumber((*stats)[i], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (stat && key.is_string() && taken.insert(key.get_ref<const std::string&>()).second) {
+      keys_.push_back(key.get<std::string>());
+      stats_.push_back(*stat);
+    } else {
       whole = false;
+    }
   }
   return whole;
 }

@@ -28,6 +28,8 @@ class FlagManager {
   const std::vector<std::string>& dicKeyArray() const { return keys_; }
   const std::vector<int>& dicStatArray() const { return stats_; }
 
+  // Copies of both lists into the store, not yet written.
+  void putFlag(rt::SharedObject& store) const;
   // Copies of both lists into the store, which is then written.
   void saveFlag(rt::SharedObject& store) const;
   // Replaces both lists by what the store holds. Pairs that cannot be flags (a key that is no text or

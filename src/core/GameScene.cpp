@@ -291,9 +291,9 @@ void GameScene::addTimeLimitGiwaku() {
   Main::addGiwaku(giwakuChara, d);
 }
 
+// savePlayData stores the step number with the route.
 void GameScene::stepAndSave() {
   main_.advanceSequenceNo();
-  main_.saveSequenceNo();
   main_.savePlayData(main_.sequenceNo);
   playSaveMark();
 }
@@ -340,10 +340,7 @@ void GameScene::lastPageDone() {
     main_.chapterNo += 1;
     main_.sectionNo = SectionPro::getSectionNo(main_.chapterNo, 0);
     if (!storyMode()) return;
-    playSaveMark();
-    main_.advanceSequenceNo();
-    main_.saveSequenceNo();
-    main_.savePlayData(main_.sequenceNo);
+    stepAndSave();
     openContinuePop();
     return;
   }
@@ -733,13 +730,21 @@ void GameScene::closeKaihiPop() {
 void GameScene::openEndPop(int endNo) {
   stopAd();
   if (end_pop_) end_pop_->_open(endNo);
-  sctSelect_pop->visible = log_pop->visible = setting_pop->visible = false;
+  coverMenusWith(end_pop_);
 }
 
 void GameScene::openBadEndPop(int badEndNo, const std::string& hintText) {
   stopAd();
   badEnd_pop->_open(badEndNo, hintText);
+  coverMenusWith(badEnd_pop);
+}
+
+// The menus go out of sight without closing. In replay the close button is the only way on, so it stands
+// above the end popup, still under the quit popup it opens.
+void GameScene::coverMenusWith(rt::DisplayObject* endPop) {
   sctSelect_pop->visible = log_pop->visible = setting_pop->visible = false;
+  if (storyMode() || !endPop) return;
+  if (const int at = getChildIndex(endPop); getChildIndex(close_btn_) < at) setChildIndex(close_btn_, at);
 }
 
 void GameScene::openContinuePop() {

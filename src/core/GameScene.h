@@ -222,6 +222,7 @@ class GameScene : public rt::MovieClip,
   void startChildren();
   void removeChildrenPops();
   void anchorToDisplay();
+  void coverMenusWith(rt::DisplayObject* endPop);
   void listen(rt::DisplayObject* target, void (GameScene::*handler)());
   // Takes a popup off the screen for good; every later use tests for it.
   template <class T>

@@ -23,7 +23,7 @@ std::string charaPart(const char* head, int i, const char* tail) { return head +
 void playClick() { Main::clickSound.play(Main::clickSoundTransform); }
 }  // namespace
 
-InfoBar::InfoBar() : PopClip("InfoBar") {
+InfoBar::InfoBar() : PopClip("InfoBar", Closed::InPlace) {
   holdOnFirstFrame(true);
   addFrameScript(OPEN_FRAME, [this] { _stop(); });
   addFrameScript(END_FRAME, [this] { _end(); });

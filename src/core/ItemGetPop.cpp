@@ -4,7 +4,7 @@
 
 namespace veltrana {
 
-ItemGetPop::ItemGetPop() : PopClip("ItemGetPop") {
+ItemGetPop::ItemGetPop() : PopClip("ItemGetPop", Closed::InPlace) {
   holdOnFirstFrame(true);
   addFrameScript(OPEN_FRAME, [this] {
     stop();

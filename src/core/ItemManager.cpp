@@ -53,8 +53,10 @@ bool ItemManager::isExistItem(int itemNo) const {
   return std::find(itemArray_.begin(), itemArray_.end(), itemNo) != itemArray_.end();
 }
 
+void ItemManager::putItem(rt::SharedObject& store) const { store.set(kItems, nlohmann::json(itemArray_)); }
+
 void ItemManager::saveItem(rt::SharedObject& store) const {
-  store.set(kItems, nlohmann::json(itemArray_));
+  putItem(store);
   store.flush();
 }
 

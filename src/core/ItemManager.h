@@ -33,6 +33,8 @@ class ItemManager {
   bool isExistItem(int itemNo) const;
   const Slots& itemArray() const { return itemArray_; }
 
+  // A copy of the slots into the store, not yet written.
+  void putItem(rt::SharedObject& store) const;
   // A copy of the slots into the store, which is then written.
   void saveItem(rt::SharedObject& store) const;
   // Replaces the slots by what the store holds. Entries that cannot be held (no item id, an item twice,

@@ -12,7 +12,7 @@ std::string listIconPath(int slot) { return "itemList.item_icon" + std::to_strin
 void playClick() { Main::clickSound.play(Main::clickSoundTransform); }
 }  // namespace
 
-ItemPanel::ItemPanel() : PopClip("ItemPanel") {
+ItemPanel::ItemPanel() : PopClip("ItemPanel", Closed::InPlace) {
   itemIconArray[0] = clipPart("nowItem_icon");
   for (int slot = 1; slot < ItemManager::ITEM_PANEL_MAX; ++slot)
     itemIconArray[static_cast<std::size_t>(slot)] = clipPart(listIconPath(slot));

@@ -204,18 +204,41 @@ void Main::delAllGameData() {
   for (const IntKey& k : kMarkKeys) this->*k.field = 0;
 }
 
+// The new snapshot first, then the step number and the route in one write of the main save object, so that
+// a run ending between any two writes resumes at the step before or at the step saved. A snapshot that did
+// not reach storage leaves the stored route as it was.
 bool Main::savePlayData(int step) {
   if (!validStep(step)) return false;
   sequenceArray[static_cast<std::size_t>(step)] = sectionNo;
+  const bool saved = saveSectionData(sectionNo);
+  if (!saved && sectionStore(sectionNo)) return false;
+  putSequenceNo();
   put(*mainSo_, "sequenceArray", sequenceArray);
   mainSo_->flush();
-  return saveSectionData(sectionNo);
+  return saved;
 }
 
 bool Main::loadPlayData(int step) {
   if (!validStep(step)) return false;
-  sequenceNo = step;
-  return loadSectionData(sequenceArray[static_cast<std::size_t>(step)]);
+  sequenceNo = resumableStep(step).value_or(step);
+  return loadSectionData(sequenceArray[static_cast<std::size_t>(sequenceNo)]);
+}
+
+// A step whose route entry or snapshot cannot be used (a save cut short, a file set aside) gives way to the
+// last step before it that has both.
+std::optional<int> Main::resumableStep(int step) const {
+  for (int s = step; s >= 0; --s)
+    if (hasStepSnapshot(sequenceArray[static_cast<std::size_t>(s)])) return s;
+  return std::nullopt;
+}
+
+// Written by a step save of that section: marked, and holding the section itself (a snapshot that was only
+// initialised holds none).
+bool Main::hasStepSnapshot(int sctNo) const {
+  const rt::SharedObject* so = sectionStore(sctNo);
+  if (!so) return false;
+  const auto mark = so->number("initFlg");
+  return mark && SaveCheck::wholeNumber(nlohmann::json(*mark), 1, kAnyCount) && so->number("sectionNo") == sctNo;
 }
 
 rt::SharedObject* Main::sectionStore(int sctNo) const {
@@ -230,11 +253,10 @@ bool Main::saveSectionData(int sctNo) {
   put(*so, "modeFlg", modeFlg);
   put(*so, "exp", exp);
   put(*so, "giwakuArray", giwakuArray);
-  FlagManager::getInstance().saveFlag(*so);
-  ItemManager::getInstance().saveItem(*so);
+  FlagManager::getInstance().putFlag(*so);
+  ItemManager::getInstance().putItem(*so);
   put(*so, "initFlg", 1);
-  so->flush();
-  return true;
+  return so->flush();
 }
 
 bool Main::loadSectionData(int sctNo) {
@@ -277,9 +299,14 @@ bool Main::clearSectionData(int sctNo) {
 
 void Main::advanceSequenceNo() { sequenceNo = std::min(sequenceNo + 1, SEQUENCE_NUM_MAX - 1); }
 
-void Main::saveSequenceNo() {
+void Main::putSequenceNo() {
   sequenceNo = std::clamp(sequenceNo, 0, SEQUENCE_NUM_MAX - 1);
-  saveInt("sequenceNo", sequenceNo);
+  put(*mainSo_, "sequenceNo", sequenceNo);
+}
+
+void Main::saveSequenceNo() {
+  putSequenceNo();
+  mainSo_->flush();
 }
 
 bool Main::markRecord(const char* key, std::span<int> record, int n) {

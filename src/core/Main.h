@@ -188,9 +188,10 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   // Opens a snapshot for every section class there is.
   void createGameData();
   void delAllGameData();
-  // The current section at that step of the route, and its snapshot.
+  // The current section at that step of the route, and its snapshot; the step number is stored with the route.
   bool savePlayData(int step);
-  // That step becomes current and its snapshot is loaded.
+  // That step becomes current and its snapshot is loaded. A step without a usable route entry and snapshot
+  // resumes at the last step before it that has both; when none has, the step asked for is loaded as it is.
   bool loadPlayData(int step);
   bool saveSectionData(int sctNo);
   bool loadSectionData(int sctNo);
@@ -325,6 +326,9 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   bool openMainData();
   void writeBack(const SaveCheck& check);
   rt::SharedObject* sectionStore(int sctNo) const;
+  std::optional<int> resumableStep(int step) const;
+  bool hasStepSnapshot(int sctNo) const;
+  void putSequenceNo();
   bool markRecord(const char* key, std::span<int> record, int n);
   void saveInt(const char* key, int value);
   void setMusicVolume(double volume);

@@ -13,7 +13,7 @@ namespace {
 double now() { return rt::Runtime::current().clock().sinceStart(); }
 }  // namespace
 
-TimeLimitBoard::TimeLimitBoard() : PopClip("TimeLimitBoard") {
+TimeLimitBoard::TimeLimitBoard() : PopClip("TimeLimitBoard", Closed::InPlace) {
   holdOnFirstFrame(true);
   addFrameScript(COUNT_FRAME, [this] {
     stop();

@@ -4,12 +4,6 @@ namespace veltrana {
 
 FadePop::FadePop(std::string_view symbol, double openingAlpha) : PopClip(symbol), openingAlpha_(openingAlpha) {}
 
-// After the screen has placed it: a closed popup is hidden and off the stage.
-void FadePop::constructed() {
-  PopClip::constructed();
-  park();
-}
-
 bool FadePop::beginOpen() {
   if (stat != 0) return false;
   showAtOrigin();

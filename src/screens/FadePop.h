@@ -10,7 +10,6 @@ namespace veltrana {
 // eleventh. Its owner calls play_loop every frame. stat: 0 closed, 1 fading in, 2 open, 3 fading out.
 class FadePop : public PopClip {
  public:
-  void constructed() override;
   void play_loop();
   void _close();
   // Ends at once, from any state.

@@ -26,7 +26,8 @@ std::string percent(int value) { return std::to_string(value) + "%"; }
 // The change as asked for: "+5%", "-3%", or nothing for no change.
 std::string changeText(int change) {
   if (change == 0) return "";
-  return (change > 0 ? "+" : "") + percent(change);
+  const std::string text = percent(change);
+  return change > 0 ? "+" + text : text;
 }
 
 int sign(int v) { return (v > 0) - (v < 0); }
@@ -44,10 +45,10 @@ KaihiPop::KaihiPop() : rt::MovieClip("KaihiPop") {
   addFrameScript(kEndFrame, [this] { park(); });
 }
 
-// Hidden until it is opened, whatever the authored placement says.
+// Closed until it is opened, whatever the authored placement says: hidden and off the stage.
 void KaihiPop::constructed() {
   rt::MovieClip::constructed();
-  visible = false;
+  park();
 }
 
 std::optional<double> KaihiPop::inspect(std::string_view key) const {

@@ -1,12 +1,32 @@
 #include "screens/MapSectionBtn.h"
 
+#include <string>
+
 #include "runtime/text/TextField.h"
+#include "runtime/text/TextLayout.h"
+#include "runtime/text/Unicode.h"
 
 namespace veltrana {
 
 namespace {
+
 constexpr const char* kIcons[] = {"icon0", "icon1", "icon2"};
+constexpr std::u32string_view kEllipsis = U"…";
+
+bool fits(const rt::TextField& field) { return field.textWidth() + 2 * rt::kTextGutter <= field.contentBounds().width; }
+
+// A row holds one line: a longer text ends at a whole character with "…", never cut through a glyph.
+void fitOneLine(rt::TextField& field) {
+  if (fits(field)) return;
+  std::u32string chars = rt::decodeUtf8(field.text());
+  while (!chars.empty()) {
+    chars.pop_back();
+    field.setText(rt::encodeUtf8(chars + std::u32string(kEllipsis)));
+    if (fits(field)) return;
+  }
 }
+
+}  // namespace
 
 MapSectionBtn::MapSectionBtn(int indexNo) : rt::MovieClip("MapSectionBtn"), indexNo_(indexNo) {
   mouseChildren = false;
@@ -23,7 +43,10 @@ void MapSectionBtn::_set(int sectionNo, bool sentakuFlg, bool nazo, bool talk, b
   stat = 1;
   visible = true;
   sectionNo_ = sectionNo;
-  if (auto* text = getChild<rt::TextField>("sectionName_text")) text->setHtmlText(sctText);
+  if (auto* text = getChild<rt::TextField>("sectionName_text")) {
+    text->setHtmlText(sctText);
+    fitOneLine(*text);
+  }
   showIcons(sentakuFlg, nazo, talk);
   if (auto* mark = getChildByName("badEnd_mark")) mark->visible = badEnd;
 }

@@ -8,7 +8,12 @@
 
 namespace veltrana {
 
-PopClip::PopClip(std::string_view symbol) : rt::MovieClip(symbol) {}
+PopClip::PopClip(std::string_view symbol, Closed closed) : rt::MovieClip(symbol), closed_(closed) {}
+
+void PopClip::constructed() {
+  rt::MovieClip::constructed();
+  if (closed_ == Closed::OffStage) park();
+}
 
 std::optional<double> PopClip::inspect(std::string_view key) const {
   if (key == "stat") return stat;

@@ -23,9 +23,14 @@ class PopClip : public rt::MovieClip {
   int stat = 0;
   bool _isActive() const { return stat != 0; }
   std::optional<double> inspect(std::string_view key) const override;
+  // After the screen has placed it: a closed popup is hidden and off the stage; a control stays where it stands.
+  void constructed() override;
 
  protected:
-  explicit PopClip(std::string_view symbol);
+  // Where a closed one waits: popups off the stage, controls (bars, boards, panels) in their authored place.
+  enum class Closed { OffStage, InPlace };
+
+  explicit PopClip(std::string_view symbol, Closed closed = Closed::OffStage);
 
   // At the origin, shown, opening.
   void showAtOrigin();
@@ -50,6 +55,7 @@ class PopClip : public rt::MovieClip {
   void dropTaps(std::string_view path);
 
  private:
+  Closed closed_;
   std::set<std::string, std::less<>> reported_;
 };
 

@@ -17,7 +17,10 @@ const std::pair<const char*, void (ResultPop::*)()> kShareButtons[] = {
 ResultPop::ResultPop(std::string_view symbol, std::string_view shareWord, std::string_view picturePrefix)
     : PopClip(symbol), shareWord_(shareWord), picturePrefix_(picturePrefix) {}
 
-std::string ResultPop::twoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+std::string ResultPop::twoDigits(int n) {
+  const std::string digits = std::to_string(n);
+  return n >= 0 && n < 10 ? "0" + digits : digits;
+}
 
 std::string ResultPop::shareText(std::string_view word, int no) {
   return std::string(word) + twoDigits(no + 1) + "\n";

@@ -41,7 +41,7 @@ std::string text(const rt::SharedObject& so, std::string_view key) {
 
 // "&key=value" with the stored value; encoded, so that no stored text can add keys of its own.
 std::string pair(std::string_view key, const rt::SharedObject& so, std::string_view from) {
-  return "&" + std::string(key) + "=" + rt::urlEncode(text(so, from));
+  return std::string("&").append(key).append("=").append(rt::urlEncode(text(so, from)));
 }
 
 // A new random number for every request, so that no cache answers for the server.

@@ -157,7 +157,8 @@ rt::DisplayObject* PlaySession::resolve(std::string_view path, std::string& erro
       auto* container = dynamic_cast<rt::DisplayObjectContainer*>(at);
       at = container ? container->getChildByName(part) : nullptr;
     }
-    walked += (walked.empty() ? "" : ".") + std::string(part);
+    if (!walked.empty()) walked += '.';
+    walked += part;
     if (!at) {
       error = "no object " + walked;
       return nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "frontend/render/Blit.h"
 #include "frontend/render/ClipStack.h"
@@ -16,6 +18,13 @@ namespace {
 // Masks beyond this are rasterised smaller and stretched: a zoomed ellipse need not cost a huge texture.
 constexpr int kMaxMaskSide = 1024;
 constexpr int kSamples = 3;  // per axis and pixel, for smooth edges
+
+// A texture cache key: the kind letter, then the numbers that make the texture.
+std::string cacheKey(char kind, std::initializer_list<long long> numbers) {
+  std::string key(1, kind);
+  for (long long n : numbers) key.append(":").append(std::to_string(n));
+  return key;
+}
 
 bool insideEllipse(double dx, double dy, double rx, double ry) {
   if (rx <= 0 || ry <= 0) return false;
@@ -70,8 +79,8 @@ void ArtPainter::drawFill(const rt::ArtItem& item, const Affine& at, const rt::C
 void ArtPainter::drawSeeThroughBox(const SDL_Rect& box, SDL_Color c) {
   SDL_Rect shown;
   if (!SDL_IntersectRect(&box, &clip_.current(), &shown)) return;
-  const std::string key = "b" + std::to_string(shown.w) + "x" + std::to_string(shown.h) + "c" +
-                          std::to_string(static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b);
+  const std::string key =
+      cacheKey('b', {shown.w, shown.h, static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b});
   const CachedTexture* solid = cache_.find(key);
   if (!solid) solid = cache_.put(key, solidTexture(shown.w, shown.h, c));
   if (!solid) return;
@@ -130,8 +139,7 @@ void ArtPainter::drawEllipse(const SDL_Rect& box, int ringX, int ringY, SDL_Colo
 
 const CachedTexture* ArtPainter::ellipseMask(int w, int h, int ringX, int ringY, SDL_Color c) {
   const Uint32 rgb = static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
-  const std::string key = "e" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(ringX) + "," +
-                          std::to_string(ringY) + "c" + std::to_string(rgb);
+  const std::string key = cacheKey('e', {w, h, ringX, ringY, rgb});
   if (const CachedTexture* hit = cache_.find(key)) return hit;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;

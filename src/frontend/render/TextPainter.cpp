@@ -24,6 +24,46 @@ int pixelsFor(double size, const Affine& at) {
   return static_cast<int>(std::lround(std::min(px, static_cast<double>(FontSet::kMaxPixels))));
 }
 
+constexpr std::size_t kMostWrapped = 512;
+// Marks that close a phrase: a wrapped line never starts with one.
+constexpr std::string_view kClosingMarks[] = {"，", "。", "、", "：", "；", "！", "？", "）", "」", "…", ",", ".", ":", ")"};
+
+std::size_t charLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+bool closesPhrase(std::string_view character) {
+  for (std::string_view mark : kClosingMarks)
+    if (character == mark) return true;
+  return false;
+}
+
+int widthOf(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+// Whole characters, as many as fit in `maxPixels` on each line.
+void wrapInto(std::vector<std::string>& out, TTF_Font* font, std::string_view line, int maxPixels) {
+  std::string current;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::string_view character = line.substr(at, charLength(static_cast<unsigned char>(line[at])));
+    at += character.size();
+    std::string longer = current;
+    longer.append(character);
+    if (!current.empty() && !closesPhrase(character) && widthOf(font, longer) > maxPixels) {
+      out.push_back(std::move(current));
+      current.assign(character);
+    } else {
+      current = std::move(longer);
+    }
+  }
+  out.push_back(std::move(current));
+}
+
 std::vector<std::string_view> splitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   for (std::size_t start = 0;;) {
@@ -92,15 +132,29 @@ void TextPainter::drawCaption(const rt::ArtItem& item, const Affine& at, const r
   if (!font) return;
   const double unit = item.captionSize / px;
   const double lineHeight = TTF_FontLineSkip(font) * unit;
-  const std::vector<std::string_view> lines = splitLines(item.caption);
+  const int maxPixels = static_cast<int>(item.rect.width / unit);
+  const std::vector<std::string>& lines = captionLines(item.caption, font, px, maxPixels);
   double top = item.rect.y + (item.rect.height - lineHeight * static_cast<double>(lines.size())) / 2;
-  for (std::string_view text : lines) {
+  for (const std::string& text : lines) {
     if (const CachedTexture* g = glyphs(text, px, false, c)) {
       const double left = item.rect.x + (item.rect.width - g->width * unit) / 2;
       blit(*g, unit, {left, top + g->baseline * unit}, c.a, at);
     }
     top += lineHeight;
   }
+}
+
+const std::vector<std::string>& TextPainter::captionLines(const std::string& caption, TTF_Font* font, int pixels,
+                                                          int maxPixels) {
+  char head[32];
+  const int headLength = std::snprintf(head, sizeof head, "%d:%d|", pixels, maxPixels);
+  key_.assign(head, static_cast<std::size_t>(headLength));
+  key_ += caption;
+  if (auto hit = wrapped_.find(key_); hit != wrapped_.end()) return hit->second;
+  if (wrapped_.size() >= kMostWrapped) wrapped_.clear();
+  std::vector<std::string> lines;
+  for (std::string_view line : splitLines(caption)) wrapInto(lines, font, line, maxPixels);
+  return wrapped_.emplace(key_, std::move(lines)).first->second;
 }
 
 }  // namespace frontend

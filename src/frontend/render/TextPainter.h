@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "frontend/render/Affine.h"
 #include "runtime/display/Art.h"
@@ -12,6 +14,8 @@
 namespace rt {
 class TextField;
 }
+
+struct _TTF_Font;
 
 namespace frontend {
 
@@ -29,7 +33,7 @@ class TextPainter {
 
   // A field's laid-out lines, scrolled; the caller clips to the field's box.
   void drawField(const rt::TextField& field, const Affine& at, const rt::ColorTransform& tint);
-  // A caption centred in its item's box, one line per '\n'.
+  // A caption centred in its item's box, one line per '\n', and lines too wide for the box wrapped inside it.
   void drawCaption(const rt::ArtItem& item, const Affine& at, const rt::ColorTransform& tint);
 
  private:
@@ -39,12 +43,15 @@ class TextPainter {
   // Draws glyphs with the left end of their baseline at `origin` (own coordinates); `unit` is the size of
   // one texture pixel in own coordinates.
   void blit(const CachedTexture& glyphs, double unit, rt::Point origin, Uint8 alpha, const Affine& at);
+  // The lines a caption takes at a pixel size within `maxPixels`, worked out once.
+  const std::vector<std::string>& captionLines(const std::string& caption, _TTF_Font* font, int pixels, int maxPixels);
 
   SDL_Renderer* renderer_;
   TextureCache& cache_;
   FontSet& fonts_;
   const ClipStack& clip_;
   std::string key_;  // reused, so a frame of cache hits allocates nothing
+  std::unordered_map<std::string, std::vector<std::string>> wrapped_;
 };
 
 }  // namespace frontend

@@ -11,9 +11,42 @@ namespace rt {
 
 namespace {
 
-bool storable(const nlohmann::json& value) {
+// Nesting deeper than a save object may hold: no later step (parsing, copying, writing) goes that deep.
+bool tooDeep(const nlohmann::json& value, int depth) {
+  if (!value.is_structured()) return false;
+  if (depth > SharedObject::kDeepestNesting) return true;
+  return std::any_of(value.begin(), value.end(), [depth](const auto& v) { return tooDeep(v, depth + 1); });
+}
+
+bool finite(const nlohmann::json& value) {
   if (value.is_number_float()) return std::isfinite(value.get<double>());
-  if (value.is_structured()) return std::all_of(value.begin(), value.end(), storable);
+  if (value.is_structured()) return std::all_of(value.begin(), value.end(), finite);
+  return true;
+}
+
+// The deepest nesting of arrays and objects in JSON text, counted without parsing it, so that a file nested
+// too deep is refused before anything recurses through it. Up to the first error of a malformed text the
+// count is exact, and the parser stops there.
+bool nestsAtMost(std::string_view text, int deepest) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
   return true;
 }
 
@@ -25,18 +58,34 @@ SharedObject::SharedObject(std::string name, const std::string& dir)
 }
 
 void SharedObject::load() {
-  std::string error;
-  const auto text = readWhole(file_, error);
-  if (!error.empty()) return report(error + "; starting empty");
-  if (!text) return;
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (!parsed.is_discarded() && parsed.is_object()) {
-    data_ = std::move(parsed);
-    return;
+  const SaveFileRead found = readSaveFile(file_);
+  switch (found.outcome) {
+    case SaveFileRead::Outcome::absent:
+      return;
+    case SaveFileRead::Outcome::read:
+      return take(found.text);
+    case SaveFileRead::Outcome::unreadable:
+      return setAside("cannot be read (" + found.problem + ")");
+    case SaveFileRead::Outcome::unfit:
+      return setAside("not a save object (" + found.problem + ")");
   }
-  const auto aside = moveAside(file_, error);
-  report(aside ? "not a save object; moved to " + aside->string() + ", starting empty"
-               : "not a save object and " + error + "; starting empty");
+}
+
+void SharedObject::take(const std::string& text) {
+  if (!nestsAtMost(text, kDeepestNesting))
+    return setAside("not a save object (nested deeper than " + std::to_string(kDeepestNesting) + " levels)");
+  auto parsed = nlohmann::json::parse(text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return setAside("not a save object");
+  data_ = std::move(parsed);
+}
+
+// A file that is there is never written over: it may hold a save that only this run cannot read.
+void SharedObject::setAside(const std::string& problem) {
+  std::string error;
+  if (const auto aside = moveAside(file_, error))
+    return report(problem + "; moved to " + aside->string() + ", starting empty");
+  writable_ = false;
+  report(problem + " and " + error + "; starting empty, and the file is left as it is: nothing is saved to it");
 }
 
 std::optional<std::string> SharedObject::keepAside(std::string& error) {
@@ -96,7 +145,10 @@ void SharedObject::set(std::string_view key, std::string value) { set(key, nlohm
 void SharedObject::set(std::string_view key, const std::vector<double>& value) { set(key, nlohmann::json(value)); }
 
 void SharedObject::set(std::string_view key, nlohmann::json value) {
-  if (!storable(value)) return report("key " + std::string(key) + ": a number that is not finite cannot be stored");
+  if (tooDeep(value, 2))
+    return report("key " + std::string(key) + ": values nested deeper than " + std::to_string(kDeepestNesting) +
+                  " levels cannot be stored");
+  if (!finite(value)) return report("key " + std::string(key) + ": a number that is not finite cannot be stored");
   data_[std::string(key)] = std::move(value);
 }
 
@@ -105,6 +157,7 @@ void SharedObject::remove(std::string_view key) {
 }
 
 bool SharedObject::flush() {
+  if (!writable_) return false;
   std::error_code ec;
   if (!dir_.empty()) std::filesystem::create_directories(dir_, ec);
   std::string error = ec ? "cannot make the folder: " + ec.message() : "";
@@ -117,6 +170,7 @@ bool SharedObject::flush() {
 
 bool SharedObject::clear() {
   data_ = nlohmann::json::object();
+  if (!writable_) return false;
   std::string error;
   if (removeDurably(file_, error)) return true;
   report(error);

@@ -14,7 +14,12 @@ namespace rt {
 // and written to its file by flush(). A key of another kind than asked reads as absent.
 class SharedObject {
  public:
-  // Reads dir/NAME.json when there is one; a file that cannot be used is moved aside and read as empty.
+  // Arrays and objects nest at most this deep, the object itself being the first level.
+  static constexpr int kDeepestNesting = 8;
+
+  // Reads dir/NAME.json when there is one. A file that cannot be read or is no save object (not a regular
+  // file, over kLargestSaveFile, nested too deep, not a JSON object) is moved aside and read as empty; when
+  // it cannot be moved aside it is left untouched and the object is never written in this run.
   SharedObject(std::string name, const std::string& dir);
 
   const std::string& name() const { return name_; }
@@ -37,13 +42,15 @@ class SharedObject {
   void set(std::string_view key, const char* value);
   void set(std::string_view key, std::string value);
   void set(std::string_view key, const std::vector<double>& value);
-  // Numbers that are not finite cannot be stored: such a value is refused and the key keeps its value.
+  // Numbers that are not finite and values nested too deep cannot be stored: such a value is refused and
+  // the key keeps its value.
   void set(std::string_view key, nlohmann::json value);
   void remove(std::string_view key);
 
-  // Writes the whole object. On failure: false, one message, the data stays in memory.
+  // Writes the whole object. On failure: false, one message, the data stays in memory. An object whose file
+  // is left untouched answers false and says nothing more.
   bool flush();
-  // Removes every key, here and in storage.
+  // Removes every key, here and in storage (but never a file left untouched: then false).
   bool clear();
   // Moves the stored file aside (never deleted) and keeps the data in memory, for a file whose values the
   // caller found unusable; the next flush writes a fresh file. The new name, or nullopt with `error` set.
@@ -51,6 +58,8 @@ class SharedObject {
 
  private:
   void load();
+  void take(const std::string& text);
+  void setAside(const std::string& problem);
   const nlohmann::json* find(std::string_view key) const;
   void report(const std::string& problem) const;
 
@@ -58,6 +67,7 @@ class SharedObject {
   std::string dir_;
   std::string file_;
   nlohmann::json data_ = nlohmann::json::object();
+  bool writable_ = true;
 };
 
 }  // namespace rt

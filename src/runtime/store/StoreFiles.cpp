@@ -1,9 +1,11 @@
 #include "runtime/store/StoreFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* kTempSuffix = ".tmp.";  // then six random characters
 constexpr int kMostAside = 1000;
 
+std::string problemOf(const char* step, int error) { return std::string(step) + ": " + std::strerror(error); }
+
 // Remembers the first step that failed, with the errno of that moment.
 class Steps {
  public:
@@ -27,7 +31,7 @@ class Steps {
     return done;
   }
   bool ok() const { return failed_ == nullptr; }
-  std::string problem() const { return std::string(failed_) + ": " + std::strerror(errno_); }
+  std::string problem() const { return problemOf(failed_, errno_); }
 
  private:
   const char* failed_ = nullptr;
@@ -53,25 +57,61 @@ void syncFolder(const fs::path& dir) {
   ::close(fd);
 }
 
+const std::string kTooLarge = "larger than " + std::to_string(kLargestSaveFile) + " bytes";
+
+// Reads one byte past the bound, so that a file growing while it is read is caught too.
+SaveFileRead readBounded(int fd) {
+  using Outcome = SaveFileRead::Outcome;
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {Outcome::unreadable, "", problemOf("cannot read", errno)};
+    if (n == 0) return {Outcome::read, std::move(text), ""};
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > kLargestSaveFile) return {Outcome::unfit, "", kTooLarge};
+  }
+}
+
+// A change that the injected end of the process stops.
+bool cutShort() {
+  StoreFaults& faults = storeFaults();
+  if (faults.changesLeft < 0) return false;
+  if (faults.changesLeft > 0) {
+    --faults.changesLeft;
+    return false;
+  }
+  ++faults.changesCut;
+  return true;
+}
+
 }  // namespace
 
-std::optional<std::string> readWhole(const fs::path& file, std::string& error) {
-  Steps steps;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-  std::string text;
-  if (steps.check(fd >= 0, "cannot open")) {
-    char buffer[16384];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
-      else if (n == 0 || !steps.check(errno == EINTR, "cannot read")) break;
-    }
-    ::close(fd);
-  }
-  if (steps.ok()) return text;
-  error = steps.problem();
-  return std::nullopt;
+StoreFaults& storeFaults() {
+  static StoreFaults faults;
+  return faults;
+}
+
+SaveFileRead readSaveFile(const fs::path& file) {
+  using Outcome = SaveFileRead::Outcome;
+  // Non-blocking, so that a FIFO in its place cannot hold up the start.
+  const bool refused = !storeFaults().unreadable.empty() && file == storeFaults().unreadable;
+  const int fd = refused ? (errno = EACCES, -1) : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
+  if (fd < 0) return {Outcome::unreadable, "", problemOf("cannot open", errno)};
+  SaveFileRead result{Outcome::read, "", ""};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0)
+    result = {Outcome::unreadable, "", problemOf("cannot inspect", errno)};
+  else if (!S_ISREG(info.st_mode))
+    result = {Outcome::unfit, "", "not a regular file"};
+  else if (static_cast<std::uintmax_t>(info.st_size) > kLargestSaveFile)
+    result = {Outcome::unfit, "", kTooLarge};
+  else
+    result = readBounded(fd);
+  ::close(fd);
+  return result;
 }
 
 bool writeAtomically(const fs::path& target, std::string_view text, std::string& error) {
@@ -84,6 +124,7 @@ bool writeAtomically(const fs::path& target, std::string_view text, std::string&
   }
   steps.check(writeAll(fd, text), "cannot write") && steps.check(::fsync(fd) == 0, "cannot sync");
   steps.check(::close(fd) == 0, "cannot close");
+  if (steps.ok() && cutShort()) return true;
   if (steps.ok()) steps.check(::rename(temp.c_str(), target.c_str()) == 0, "cannot rename into place");
   if (!steps.ok()) {
     ::unlink(temp.c_str());
@@ -105,11 +146,14 @@ void removeLeftovers(const fs::path& dir) {
 
 std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
   for (int n = 0; n < kMostAside; ++n) {
-    const fs::path aside = file.string() + ".corrupt" + (n ? "." + std::to_string(n) : "");
+    std::string aside = file.string() + ".corrupt";
+    if (n) aside.append(".").append(std::to_string(n));
     std::error_code ec;
     if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
+    if (cutShort()) return aside;
     Steps steps;
-    if (steps.check(::rename(file.c_str(), aside.c_str()) == 0, "cannot move it aside")) return aside;
+    const bool moved = storeFaults().asideRefused ? (errno = EPERM, false) : ::rename(file.c_str(), aside.c_str()) == 0;
+    if (steps.check(moved, "cannot move it aside")) return aside;
     error = steps.problem();
     return std::nullopt;
   }
@@ -118,6 +162,7 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
 }
 
 bool removeDurably(const fs::path& file, std::string& error) {
+  if (cutShort()) return true;
   Steps steps;
   if (!steps.check(::unlink(file.c_str()) == 0 || errno == ENOENT, "cannot remove")) {
     error = steps.problem();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,8 +9,24 @@
 // File steps of the local store. Each returns its problem in `error` rather than printing it.
 namespace rt {
 
-// The whole file; nullopt when there is none, or when it cannot be read (then `error` says why).
-std::optional<std::string> readWhole(const std::filesystem::path& file, std::string& error);
+// The largest save file read; anything larger is no save object.
+constexpr std::size_t kLargestSaveFile = std::size_t{4} << 20;
+
+// What reading a save file found.
+struct SaveFileRead {
+  enum class Outcome {
+    absent,      // no file
+    read,        // `text` holds it
+    unreadable,  // it is there but could not be read: it may hold good data
+    unfit,       // it can be read but is no save file (not a regular file, too large)
+  };
+  Outcome outcome = Outcome::absent;
+  std::string text;
+  std::string problem;  // unreadable, unfit
+};
+
+// Reads a regular file of at most kLargestSaveFile bytes, without waiting on whatever stands in its place.
+SaveFileRead readSaveFile(const std::filesystem::path& file);
 // Replaces `target` so that a reader finds either the old file or the new one, never part of one, even if
 // the process dies on the way: temporary file beside it, write, sync, rename over, sync the folder.
 bool writeAtomically(const std::filesystem::path& target, std::string_view text, std::string& error);
@@ -19,5 +36,18 @@ void removeLeftovers(const std::filesystem::path& dir);
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& error);
 // Removes a file for good; a file that is already gone is fine.
 bool removeDurably(const std::filesystem::path& file, std::string& error);
+
+// Test hooks: the faults of a broken disk, or of a process killed in the middle of its saving, injected into
+// the steps above. Process-wide; every field starts as "no fault".
+struct StoreFaults {
+  std::filesystem::path unreadable;  // opening this file to read fails with EACCES
+  bool asideRefused = false;         // moving a file aside fails with EPERM
+  // Changes to storage (a file written into place, moved aside or removed) that still happen. Every later
+  // change stops where a killed process would have stopped (a write leaves its temporary file behind) and is
+  // reported done, so the program carries on as if nothing had happened. Negative: no end.
+  int changesLeft = -1;
+  int changesCut = 0;  // changes stopped so far
+};
+StoreFaults& storeFaults();
 
 }  // namespace rt

@@ -36,6 +36,15 @@ class RenderTest : public rt::testing::RuntimeFixture {
     EXPECT_TRUE(s);
     return s;
   }
+  // A black box with a white caption of `size`, drawn.
+  SurfacePtr shootCaption(const rt::Rect& box, const char* caption, double size) {
+    auto b = boxSprite(box.x, box.y, box.width, box.height, 0x000000);
+    b->graphics[0].caption = caption;
+    b->graphics[0].captionColor = 0xFFFFFF;
+    b->graphics[0].captionSize = size;
+    stage().addChild(b);
+    return shoot();
+  }
 };
 
 TEST_F(RenderTest, TheTreeIsDrawnWithAlphaTransformsScaleAndOrder) {
@@ -246,15 +255,18 @@ TEST_F(TextRenderTest, TextIsClippedToItsBoxAndScrolls) {
 }
 
 TEST_F(RenderTest, CaptionsAreCentredInTheirBox) {
-  auto b = boxSprite(100, 100, 300, 100, 0x000000);
-  b->graphics[0].caption = "中";
-  b->graphics[0].captionColor = 0xFFFFFF;
-  b->graphics[0].captionSize = 40;
-  stage().addChild(b);
-  SurfacePtr shot = shoot();
+  SurfacePtr shot = shootCaption({100, 100, 300, 100}, "中", 40);
   EXPECT_GT(brightest(*shot, 0, {230, 130, 40, 40}), 200);
   EXPECT_EQ(brightest(*shot, 0, {100, 100, 120, 100}), 0);
   EXPECT_EQ(brightest(*shot, 0, {280, 100, 120, 100}), 0);
+}
+
+TEST_F(RenderTest, ACaptionWiderThanItsBoxWrapsInsideIt) {
+  SurfacePtr shot = shootCaption({100, 100, 120, 120}, "一二三四五六七八九十。", 20);
+  EXPECT_EQ(brightest(*shot, 0, {0, 0, 100, 960}), 0) << "nothing left of the box";
+  EXPECT_EQ(brightest(*shot, 0, {220, 0, 420, 960}), 0) << "nothing right of the box";
+  EXPECT_GT(brightest(*shot, 0, {100, 100, 120, 60}), 200) << "the first line, above the middle";
+  EXPECT_GT(brightest(*shot, 0, {100, 160, 120, 60}), 200) << "the rest, below it";
 }
 
 TEST_F(RenderTest, WebViewsShowOverTheStageWhereTheyLie) {

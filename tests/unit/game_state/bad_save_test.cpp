@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameStateTest.h"
+#include "runtime/store/StoreFiles.h"
 
 namespace veltrana::testing {
 namespace {
@@ -151,6 +152,38 @@ TEST_F(BadSave, AFileThatIsNoSaveObjectStartsAFreshGame) {
     EXPECT_TRUE(keptAside(snapshotName(100)));
     EXPECT_EQ(main->sectionNo, -1);
     EXPECT_EQ(stored(snapshotName(100))["initFlg"], 1);
+  }
+}
+
+// A save that this run cannot read is never replaced by a new game's defaults: it goes aside when it can, and
+// otherwise the game plays on without writing it, having said so once.
+TEST_F(BadSave, AMainObjectThatCannotBeReadIsNeverWrittenOver) {
+  const std::string save = R"({"initFlg":1,"sequenceNo":3,"tutoFlg":1,"textSpeed":0})";
+  for (const bool asideRefused : {false, true}) {
+    SCOPED_TRACE(asideRefused ? "left alone" : "moved aside");
+    rt::storeFaults().unreadable = file("veltrana");
+    rt::storeFaults().asideRefused = asideRefused;
+    ::testing::internal::CaptureStderr();
+    startOn({{"veltrana", save}});
+    main->textSpeed = 1;
+    main->setTextSpeed();
+    main->sectionNo = 0;
+    main->savePlayData(0);
+    EXPECT_EQ(main->sequenceNo, 0);
+    const fs::path kept = asideRefused ? file("veltrana") : fs::path(saveDir) / "veltrana.json.corrupt";
+    EXPECT_EQ(readFile(kept), save);
+    if (!asideRefused) {
+      EXPECT_EQ(stored("veltrana")["textSpeed"], 1) << "moved aside, the game saves afresh";
+    }
+    main->delAllGameData();
+    EXPECT_EQ(readFile(kept), save) << "nor does a data reset remove it";
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    rt::storeFaults() = {};
+    const std::string about = file("veltrana").string() + ": ";
+    int lines = 0;
+    for (std::size_t at = told.find(about); at != std::string::npos; at = told.find(about, at + 1)) ++lines;
+    EXPECT_EQ(lines, 1) << told;
+    EXPECT_NE(told.find(about + "cannot be read"), std::string::npos) << told;
   }
 }
 

@@ -198,6 +198,15 @@ class PlayScreenTest : public ::testing::Test {
     std::replace(name.begin(), name.end(), '/', '_');
     saveDir = fs::path(::testing::TempDir()) / ("playscreen-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(saveDir);
+    startRun();
+  }
+  static constexpr int kStartUpFrames = 30;
+
+  // A new run of the application on the save folder as it stands: the state in memory is a new process's.
+  void startRun() {
+    scene.reset();
+    main.reset();
+    runtime.reset();
     Main::giwakuArray = {Main::GIWAKU_DEFAULT_ZERL, Main::GIWAKU_DEFAULT_IMA};
     flags().delAllObjStat();
     ItemManager::getInstance().delAllItem();
@@ -229,7 +238,6 @@ class PlayScreenTest : public ::testing::Test {
       runtime->tick();
     }
   }
-  static constexpr int kStartUpFrames = 30;
 
   void TearDown() override {
     scene.reset();

@@ -2,6 +2,7 @@
 
 #include "RetryTest.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/TextLayout.h"
 #include "screens/KakuninPop.h"
 #include "screens/MapSectionBtn.h"
 #include "screens/SectionMidashi.h"
@@ -102,6 +103,21 @@ TEST_F(RetryListTest, RetryPointsStandUnderTheirHeadingsWithTheirIcons) {
                      "dot" + std::to_string(i))->visible);
   EXPECT_FALSE(child("prev_btn")->visible);
   EXPECT_FALSE(child("next_btn")->visible);
+}
+
+TEST_F(RetryListTest, ARowShowsOneLineOfWholeCharactersEndingInAnEllipsisWhenLonger) {
+  const std::string longText = "我和女朋友在房间里悠闲地待着，对讲机突然响了。";
+  auto row = rt::make<MapSectionBtn>(0);
+  auto* field = row->getChild<rt::TextField>("sectionName_text");
+  ASSERT_NE(field, nullptr);
+  row->_set(0, false, false, false, false, longText);
+  const std::string shown = field->text();
+  ASSERT_TRUE(shown.ends_with("…")) << shown;
+  EXPECT_TRUE(longText.starts_with(shown.substr(0, shown.size() - std::string("…").size()))) << shown;
+  EXPECT_LE(field->textWidth() + 2 * rt::kTextGutter, field->contentBounds().width);
+  EXPECT_EQ(field->numLines(), 1);
+  row->_set(0, false, false, false, false, "门铃响了。");
+  EXPECT_EQ(field->text(), "门铃响了。");
 }
 
 TEST_F(RetryListTest, MessageIconComesBeforeTheChoiceIcon) {

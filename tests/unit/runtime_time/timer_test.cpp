@@ -13,7 +13,7 @@ class TimerTest : public testing::RuntimeFixture {};
 TEST_F(TimerTest, FiresOnTheFramesStepAndCompletesAfterItsCount) {
   auto timer = std::make_shared<Timer>(100, 3);
   std::string log;
-  timer->addEventListener(TimerEvent::TIMER, [&](Event&) { log += "t" + std::to_string(timer->currentCount()); });
+  timer->addEventListener(TimerEvent::TIMER, [&](Event&) { log.append("t").append(std::to_string(timer->currentCount())); });
   timer->addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { log += "!"; });
   timer->start();
   frame(2);

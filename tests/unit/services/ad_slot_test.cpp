@@ -168,12 +168,11 @@ TEST_F(AdSlot, StartEveryFrameOnAFailingSlotLoadsOncePerFailure) {
   ASSERT_TRUE(failed(*ad));
   host.take();
   const std::size_t before = sent().size();
-  for (int frame = 0; frame < 400 && host.count("NG 5") < 3; ++frame) {
-    ad->_start();
-    runtime->pumpEvents();
-    settle(2);
-  }
-  ASSERT_EQ(host.count("NG 5"), 3);
+  ASSERT_TRUE(pumpUntil([&] {
+    ad->_start();  // as the bad-end popup does on every frame
+    return host.count("NG 5") >= 3;
+  }));
+  EXPECT_EQ(host.count("NG 5"), 3);
   EXPECT_LE(sent().size() - before, 4u);
 }
 
@@ -355,7 +354,7 @@ TEST_F(AdSlot, WithoutAnAppServerNothingIsAskedAndEverySlotFailsOnTheNextTick) {
 }
 
 TEST_F(AdSlot, ASlowServerNeverHoldsTheFrames) {
-  server.page("/slow", "late", 200, 2000);
+  server.page("/slow", "late", 200, 30000);  // far beyond the test, however slow the machine
   auto ad = slot("/slow?a=1", 4);
   ad->_setDisplayFotter(40);
   ad->_start();
