@@ -54,9 +54,15 @@ constexpr Directory kDirectories[] = {
 // The last chapter holds the branch and every ending run.
 int chapterOf(int sctNo) { return std::min(sctNo / 100, 6); }
 
+// A chapter may be written in parts, in number order: a number past its directory's last written section is
+// still to come; a missing number below it is a fault.
 bool writtenInGame(int sctNo) {
-  for (const auto& d : kDirectories)
-    if (sctNo >= d.first && sctNo <= d.last) return !d.list().empty();
+  for (const auto& d : kDirectories) {
+    if (sctNo < d.first || sctNo > d.last) continue;
+    for (const auto& entry : d.list())
+      if (entry.sctNo >= sctNo) return true;
+    return false;
+  }
   return false;
 }
 

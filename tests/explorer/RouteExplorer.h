@@ -26,9 +26,9 @@ constexpr int kStoryEndings = 8;
 struct ExplorerOptions {
   // The registered story the checks hold the game to; null: the game's own sections.
   const veltrana::SectionRegistry* sections = nullptr;
-  // Whether the story directory of a section number has any section written; null: the game's own lists.
-  // A road into a number of an unwritten directory leaves the written story; into any other missing number it
-  // is a fault.
+  // Whether a section number lies within the written story (its directory has a section of that number or
+  // higher); null: the game's own lists. A road into a number past the written story leaves it; into any other
+  // missing number it is a fault.
   std::function<bool(int sctNo)> written;
   // Folders of room roads (SECTION_OUTCOME.play) and branch meters (SECTION.meters); empty: tests/scenarios/rooms.
   std::vector<std::string> roomFolders;

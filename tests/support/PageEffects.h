@@ -21,7 +21,8 @@ inline std::string levelOf(const rt::SoundTransform* vol) {
 }
 
 // What a page does besides its frame and line, in one word each:
-// "sleep0.5 se:HitSound@100 bgm0 shake10/0.3 zoom270,375/0.1x3 fade lime106 open close marks10 talk0 mine0 bubble0".
+// "sleep0.5 se:HitSound@100 bgm0 shake10/0.3 zoom270,375/0.1x3 fade lime106 open close marks10 talk0 mine0 bubble0
+// call1".
 inline std::string pageEffects(const Page& p) {
   std::ostringstream out;
   if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
@@ -41,6 +42,7 @@ inline std::string pageEffects(const Page& p) {
     else
       out << (p.lime2OreFlg == 1 ? " mine" : " bubble") << p.lime2CharaNo;
   }
+  if (p.lime2TelephoneFlg == 1) out << " call" << p.lime2TelephoneStat;
   const std::string s = out.str();
   return s.empty() ? s : s.substr(1);
 }
