@@ -71,6 +71,13 @@ chapter5() {
   moved_on_snapshot chapter5 429 5 500
 }
 
+# A game saved at 600: chapter 5 from its fixture along the main road (greeting her, the younger sister,
+# praising both, clearing off), past the continue card.
+chapter6() {
+  play_road chapter6 --save-from "$fixtures/chapter5" chapter5_main_route.play
+  moved_on_snapshot chapter6 521 6 600
+}
+
 # The last chapter's saved games at 600, one for each pair of meters its scenarios need, made from the base game
 # saved at 600 (tests/fixtures/saves/chapter6) with only the meters of 600's snapshot changed.
 # with_meters NAME ZERL IMA
@@ -89,10 +96,10 @@ ending0() { with_meters ending0 5 9; }
 ending1() { with_meters ending1 30 60; }
 
 roads=("$@")
-[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 chapter5 ending0 ending1)
+[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 chapter5 chapter6 ending0 ending1)
 for road in "${roads[@]}"; do
   case $road in
-    chapter2 | chapter3 | chapter4 | cell416 | caught440 | out419 | chapter5 | ending0 | ending1) "$road" ;;
+    chapter2 | chapter3 | chapter4 | cell416 | caught440 | out419 | chapter5 | chapter6 | ending0 | ending1) "$road" ;;
     *) echo "no road to $road" >&2; exit 2 ;;
   esac
 done
