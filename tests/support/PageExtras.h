@@ -1,42 +1,18 @@
 #pragma once
 
-#include <map>
 #include <sstream>
 #include <string>
 
-#include "core/Main.h"
 #include "core/Page.h"
-#include "core/SoundEffect.h"
+#include "support/PageEffects.h"
 
 namespace veltrana::testing {
-
-inline std::string soundLevel(const rt::SoundTransform* vol) {
-  const std::map<const rt::SoundTransform*, std::string> kLevels = {
-      {&Main::soundTransform30, "@30"},   {&Main::soundTransform50, "@50"},   {&Main::soundTransform70, "@70"},
-      {&Main::soundTransform100, "@100"}, {&Main::soundTransform150, "@150"}, {&Main::soundTransform200, "@200"},
-      {&Main::soundTransform250, "@250"}};
-  auto it = kLevels.find(vol);
-  return it == kLevels.end() ? "@?" : it->second;
-}
-
-// The scripted phone: opened, closed, the home list's marks, a heroine's talk view and the bubble added.
-inline void phoneExtras(const Page& p, std::ostringstream& out) {
-  if (p.lime2OpenFlg == 1) out << " open";
-  if (p.lime2CloseFlg == 1) out << " close";
-  if (p.lime2CharaNo == -1 && (p.lime2Midoku0 != 0 || p.lime2Midoku1 != 0))
-    out << " marks" << p.lime2Midoku0 << p.lime2Midoku1;
-  if (p.lime2CharaNo == -1) return;
-  if (p.lime2Serif.empty())
-    out << " talk" << p.lime2CharaNo;
-  else
-    out << (p.lime2OreFlg == 1 ? " mine" : " bubble") << p.lime2CharaNo;
-}
 
 // What a page does besides its frame and line: "sleep0.5 se:BellSound@50 bgm0 shake4/0.1 zoom fade lime110".
 inline std::string pageExtras(const Page& p) {
   std::ostringstream out;
   if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
-  if (p.se) out << " se:" << p.se->name() << soundLevel(p.seVol);
+  if (p.se) out << " se:" << p.se->name() << levelOf(p.seVol);
   if (p.bgmNo >= 0) out << " bgm" << p.bgmNo;
   if (p.vibFlg == 1) out << " shake" << p.vibLevel << "/" << p.vibTime;
   if (p.zoomFlg == 1) out << " zoom";
