@@ -6,15 +6,11 @@
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
 #include "story/chapter2/ZerlFacts.h"
+#include "story/chapter5/CafeFacts.h"
 
 namespace veltrana {
 
 using namespace speaker;
-
-namespace {
-// The friend she lost, by the name the fan circle knows her by.
-constexpr const char* IMA_HANDLE = "喵铃";
-}
 
 Section802::Section802(Main* main, PlayScreen* gameScene, int startNo)
     : StoryNovel(802, main, gameScene, 0, startNo) {
@@ -33,7 +29,7 @@ Section802::Section802(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(4).say(ZERL, "反正我也没有什么朋友嘛。");
   kit.page().frame(4).say(NARRATION, "瑟兰娜用叉子戳着空盘子。");
   kit.page().frame(4).say(ME, "……是吗。");
-  kit.page().frame(5).say(ZERL, std::string(IMA_HANDLE) + "她，\n最近都不理我了。");
+  kit.page().frame(5).say(ZERL, std::string(cafe::HANDLE_IMA) + "她，\n最近都不理我了。");
   kit.page().frame(5).say(ZERL, "我到现在都不知道为什么……");
   kit.page().frame(5).say(ME, "我以前也存过她的联系方式，\n不过按你说的，已经删掉了。");
   kit.page().frame(6).say(ZERL, "这样啊……");
