@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the saved games that a chapter's scenario scripts start from (tests/fixtures/saves/chapterN) by playing
 # there along one road with veltrana-play and keeping the save folder it leaves.
-# Usage: scripts/make-fixture-saves.sh [chapterN...]   (all of them without arguments; build first)
+# Usage: scripts/make-fixture-saves.sh [NAME...]   (chapterN, endingN, or a saved game inside a chapter such as cell416;
+# all of them without arguments; build first)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 player=${VELTRANA_PLAY:-$root/build/default/src/veltrana-play}
@@ -52,11 +53,53 @@ chapter4() {
   moved_on_snapshot chapter4 322 4 400
 }
 
+# A game saved on entering the cell, 416: chapter 4 from its fixture along the main road (the phone in the bath,
+# "has something happened?", the key taken in the living room).
+cell416() { play_road cell416 --save-from "$fixtures/chapter4" chapter4_main_route.play; }
+
+# A game saved on leaving 414 without the key, at 440 (the wall pressed at once).
+caught440() { play_road caught440 --save-from "$fixtures/chapter4" chapter4_hidden_room_no_key.play; }
+
+# A game saved at 419, out of the cell: the cell solved along its shortest road.
+out419() { play_road out419 --save-from "$fixtures/cell416" chapter4_cell_escape.play; }
+
+# A game saved at 500: from 419 along the road out (search outside, 422's message answered, the shopping street
+# searched twice), stopped on the continue card. 429's message is left unanswered on that road, so its snapshot
+# is the state the chapter ends with.
+chapter5() {
+  play_road chapter5 --save-from "$fixtures/out419" chapter4_search_to_day5.play
+  moved_on_snapshot chapter5 429 5 500
+}
+
+# A game saved at 600: chapter 5 from its fixture along the main road (greeting her, the younger sister,
+# praising both, clearing off), past the continue card.
+chapter6() {
+  play_road chapter6 --save-from "$fixtures/chapter5" chapter5_main_route.play
+  moved_on_snapshot chapter6 521 6 600
+}
+
+# The last chapter's saved games at 600, one for each pair of meters its scenarios need, made from the base game
+# saved at 600 (tests/fixtures/saves/chapter6) with only the meters of 600's snapshot changed.
+# with_meters NAME ZERL IMA
+with_meters() {
+  local dir=$fixtures/$1
+  rm -rf "${dir:?}"
+  mkdir -p "$dir"
+  cp "$fixtures"/chapter6/*.json "$dir/"
+  jq -c ".giwakuArray = [$2, $3]" "$fixtures/chapter6/veltranasec600.json" >"$dir/veltranasec600.json"
+  echo "$1: meters $2, $3"
+}
+
+# Both meters below 10: 603 offers "不选择", into the run of ending 0.
+ending0() { with_meters ending0 5 9; }
+# Her meter below 50, the current girlfriend's at 50 or more: "选择瑟兰娜" in 602 leads into the run of ending 1.
+ending1() { with_meters ending1 30 60; }
+
 roads=("$@")
-[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4)
+[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 chapter5 chapter6 ending0 ending1)
 for road in "${roads[@]}"; do
   case $road in
-    chapter2 | chapter3 | chapter4) "$road" ;;
+    chapter2 | chapter3 | chapter4 | cell416 | caught440 | out419 | chapter5 | chapter6 | ending0 | ending1) "$road" ;;
     *) echo "no road to $road" >&2; exit 2 ;;
   esac
 done

@@ -87,12 +87,15 @@ class GameProbeImpl : public frontend::GameProbe {
     return m ? m->titleScene : nullptr;
   }
 
+  // The application's own, else a play screen placed straight under it; never a walk of the whole tree,
+  // which every question would pay for.
   GameScene* scene() const {
-    GameScene* found = nullptr;
-    runtime_.stage().walkType<GameScene>([&](GameScene& s) {
-      if (!found) found = &s;
-    });
-    return found;
+    Main* m = main();
+    if (!m) return nullptr;
+    if (m->gameScene) return m->gameScene;
+    for (const auto& child : m->children())
+      if (auto* s = dynamic_cast<GameScene*>(child.get())) return s;
+    return nullptr;
   }
 
   const SentakushiPop* popup() const {

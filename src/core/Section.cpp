@@ -232,6 +232,8 @@ void Section::openPopUp(int n) {
 // Only a fully open popup closes; one still fading in stays.
 void Section::closePopUp() {
   if (popupStac.empty() || !popupStac.back()->_isActive() || !gameScene) return;
+  // The view shown after the close may lead out of the room, and the play screen then drops this section.
+  const auto keep = self();
   Bg* view = popupStac.back();
   popupStac.pop_back();
   view->_close();

@@ -72,7 +72,7 @@ class Section : public rt::MovieClip {
   // --- Pages
   void loadPage(int pageNo);
   // The next page when there is one; false on the last page.
-  bool toNext();
+  virtual bool toNext();
   void setSentakuNo(int n) { sentakuNo = n; }
   // The current page's choices, or nullptr when it has none.
   const SentakuTexts* getSentakuTextVector() const;

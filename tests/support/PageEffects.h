@@ -20,8 +20,22 @@ inline std::string levelOf(const rt::SoundTransform* vol) {
   return it == kLevels.end() ? "@?" : it->second;
 }
 
+// The scripted phone: opened, closed, the home list's marks, a heroine's talk view and the bubble added.
+inline void phoneExtras(const Page& p, std::ostringstream& out) {
+  if (p.lime2OpenFlg == 1) out << " open";
+  if (p.lime2CloseFlg == 1) out << " close";
+  if (p.lime2CharaNo == -1 && (p.lime2Midoku0 != 0 || p.lime2Midoku1 != 0))
+    out << " marks" << p.lime2Midoku0 << p.lime2Midoku1;
+  if (p.lime2CharaNo == -1) return;
+  if (p.lime2Serif.empty())
+    out << " talk" << p.lime2CharaNo;
+  else
+    out << (p.lime2OreFlg == 1 ? " mine" : " bubble") << p.lime2CharaNo;
+}
+
 // What a page does besides its frame and line, in one word each:
-// "sleep0.5 se:HitSound@100 bgm0 shake10/0.3 zoom270,375/0.1x3 fade lime106 open close marks10 talk0 mine0 bubble0".
+// "sleep0.5 se:HitSound@100 bgm0 shake10/0.3 zoom270,375/0.1x3 fade lime106 open close marks10 talk0 mine0 bubble0
+// call1".
 inline std::string pageEffects(const Page& p) {
   std::ostringstream out;
   if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
@@ -31,16 +45,8 @@ inline std::string pageEffects(const Page& p) {
   if (p.zoomFlg == 1) out << " zoom" << p.zoomPosX << "," << p.zoomPosY << "/" << p.zoomTime << "x" << p.zoomScale;
   if (p.fadeFlg == 1) out << " fade";
   if (p.limeNo >= 0) out << " lime" << p.limeNo;
-  if (p.lime2OpenFlg == 1) out << " open";
-  if (p.lime2CloseFlg == 1) out << " close";
-  if (p.lime2CharaNo == -1 && (p.lime2Midoku0 != 0 || p.lime2Midoku1 != 0))
-    out << " marks" << p.lime2Midoku0 << p.lime2Midoku1;
-  if (p.lime2CharaNo != -1) {
-    if (p.lime2Serif.empty())
-      out << " talk" << p.lime2CharaNo;
-    else
-      out << (p.lime2OreFlg == 1 ? " mine" : " bubble") << p.lime2CharaNo;
-  }
+  phoneExtras(p, out);
+  if (p.lime2TelephoneFlg == 1) out << " call" << p.lime2TelephoneStat;
   const std::string s = out.str();
   return s.empty() ? s : s.substr(1);
 }

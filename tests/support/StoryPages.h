@@ -10,12 +10,14 @@
 
 #include "core/Page.h"
 #include "core/Section.h"
+#include "core/SerifBoard.h"
+#include "support/BoardLines.h"
 #include "story/SectionRegistry.h"
 
 namespace veltrana::testing {
 
 // One novel section as its script reads: the frame of each page, its speaker ('-' no text, N narration, M me,
-// Z the former girlfriend, C the current one, U someone not yet seen), and what each page does more, as the
+// Z the former girlfriend, C the current one, J both of them in one voice, U someone not yet seen), and what each page does more, as the
 // test's own summary of a page writes it.
 struct PageScript {
   int sctNo;
@@ -34,7 +36,7 @@ inline std::vector<int> framesOf(std::initializer_list<std::pair<int, int>> runs
 inline char speakerCode(const Page& p) {
   if (p.serifText.empty()) return '-';
   static const std::map<std::string, char> codes = {
-      {"", 'N'}, {"我", 'M'}, {"瑟兰娜", 'Z'}, {"现女友", 'C'}, {"？？？", 'U'}};
+      {"", 'N'}, {"我", 'M'}, {"瑟兰娜", 'Z'}, {"现女友", 'C'}, {"瑟兰娜・现女友", 'J'}, {"？？？", 'U'}};
   auto it = codes.find(p.serifCharaName);
   return it == codes.end() ? '?' : it->second;
 }
@@ -82,6 +84,19 @@ inline void expectAnswersByPick(const std::map<int, std::vector<int>>& answers) 
         EXPECT_EQ(section->getNextSectionNo(), expected) << n << " page " << page << " pick " << pick;
       }
     }
+  }
+}
+
+// Every line and hint of the sections first to last on one screen of the board, every choice on one line.
+inline void expectTextsFitTheBoard(int first, int last) {
+  for (int n = first; n <= last; ++n) {
+    auto section = SectionRegistry::story().create(n, nullptr, nullptr);
+    ASSERT_NE(section, nullptr) << n;
+    for (const Page& p : section->pageVector) {
+      EXPECT_LE(boardLines(p.serifText), SerifBoard::GYOU_NUM) << n << " page " << p.pageNo << ": " << p.serifText;
+      for (const std::string& choice : p.sentakuTextVector) EXPECT_LE(boardLines(choice), 1) << n << ": " << choice;
+    }
+    EXPECT_LE(boardLines(section->getBadEndHint()), SerifBoard::GYOU_NUM) << n;
   }
 }
 

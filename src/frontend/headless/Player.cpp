@@ -77,13 +77,27 @@ std::optional<nlohmann::json> readStored(const std::filesystem::path& file, std:
 }  // namespace
 
 void Player::run(const Script& script) {
-  session_ = std::make_unique<PlaySession>(options_);
+  PlaySession session(options_);
   soundsSeen_ = 0;
+  session_ = &session;
   for (const auto& c : script.commands) {
     // A failed action leaves the game somewhere the rest of the script did not expect: stop there.
     if (!execute(c) && c.name != "expect") break;
   }
-  session_.reset();
+  session_ = nullptr;
+}
+
+bool Player::play(PlaySession& session, const Script& script) {
+  session_ = &session;
+  // Sounds count from here: what played before belongs to whoever ran the session then.
+  auto* recorder =
+      session.running() ? dynamic_cast<rt::RecordingAudioBackend*>(&session.runtime().sound().backend()) : nullptr;
+  soundsSeen_ = recorder ? recorder->starts().size() : 0;
+  bool ok = true;
+  for (const auto& c : script.commands)
+    if (!(ok = execute(c))) break;
+  session_ = nullptr;
+  return ok;
 }
 
 void Player::fail(const Command& c, const std::string& why) {

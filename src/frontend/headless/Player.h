@@ -9,12 +9,15 @@
 
 namespace frontend {
 
-// Plays scripts as a person would and checks what they ask. Each script gets its own session.
+// Plays scripts as a person would and checks what they ask. Each script run gets its own session; `play`
+// runs commands on a session the caller keeps.
 class Player {
  public:
   Player(PlayOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {}
 
   void run(const Script& script);
+  // The commands on `session` as it stands; false at the first failed command, which ends the run.
+  bool play(PlaySession& session, const Script& script);
   int passed() const { return passed_; }
   int failed() const { return failed_; }
 
@@ -44,7 +47,7 @@ class Player {
 
   PlayOptions options_;
   std::ostream& out_;
-  std::unique_ptr<PlaySession> session_;
+  PlaySession* session_ = nullptr;
   std::size_t soundsSeen_ = 0;
   int passed_ = 0;
   int failed_ = 0;

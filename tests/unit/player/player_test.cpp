@@ -30,18 +30,26 @@ struct Result {
   int failed;
 };
 
-Result play(const std::string& text, const std::string& saveDir = {}) {
+PlayOptions fixtureOptions(const std::string& saveDir = {}) {
   PlayOptions options;
   options.saveDir = saveDir;
   options.library = VELTRANA_TEST_DIR "/fixtures/runtime.json";
   options.rootSymbol = "TestRoot";
   options.registerClasses = [](rt::SymbolRegistry& s) { s.add<Toggle>("Toggle"); };
+  return options;
+}
+
+Script parsed(const std::string& text) {
   Script script;
   std::vector<std::string> errors;
   EXPECT_TRUE(parseScript(text, "t.play", script, errors)) << (errors.empty() ? "" : errors[0]);
+  return script;
+}
+
+Result play(const std::string& text, const std::string& saveDir = {}) {
   std::ostringstream out;
-  Player player(options, out);
-  player.run(script);
+  Player player(fixtureOptions(saveDir), out);
+  player.run(parsed(text));
   return {out.str(), player.passed(), player.failed()};
 }
 
@@ -218,6 +226,21 @@ TEST(PlayerTest, FailedActionsStopTheScriptAndNameWhatCovers) {
   EXPECT_EQ(waited.out, "t.play:2: failed: until frame lamp 9 within 10 (after 10 frames, actual: 5)\n");
   EXPECT_EQ(play("start\nexpect section 1\n").out,
             "t.play:2: failed: expect section 1 (actual: no game is running)\n");
+}
+
+// Commands on a session the caller keeps: it runs on between them, and the first failure ends the commands.
+TEST(PlayerTest, CommandsRunOnTheCallersSession) {
+  PlaySession session(fixtureOptions());
+  std::string error;
+  ASSERT_TRUE(session.start(error)) << error;
+  std::ostringstream out;
+  Player player(fixtureOptions(), out);
+  EXPECT_TRUE(player.play(session, parsed("tap switch\nexpect frame switch 2\n")));
+  session.step();
+  EXPECT_FALSE(player.play(session, parsed("expect frame switch 1\ntap switch\n")));
+  EXPECT_EQ(out.str(), "t.play:1: failed: expect frame switch 1 (actual: 2)\n");
+  EXPECT_TRUE(player.play(session, parsed("expect frame switch 2\n"))) << "the tap after the failure never ran";
+  EXPECT_TRUE(session.running());
 }
 
 // Only a regular file of JSON is a stored object; anything else is named in the failure, never a crash.

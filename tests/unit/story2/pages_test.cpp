@@ -1,17 +1,15 @@
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../story0/Story0Test.h"
 #include "core/EndPro.h"
 #include "core/ItemPro.h"
-#include "core/SerifBoard.h"
 #include "core/SoundEffect.h"
 #include "phone/LimePro.h"
 #include "runtime/text/Unicode.h"
-#include "support/BoardLines.h"
+#include "support/PageExtras.h"
 #include "support/StoryPages.h"
 #include "story/chapter2/ZerlFacts.h"
 
@@ -76,55 +74,10 @@ const std::vector<PageScript> kScripts = {
      {{0, "sleep0.5 bgm12"}, {11, "fade"}, {19, "fade"}}},
 };
 
-std::string level(const rt::SoundTransform* vol) {
-  const std::map<const rt::SoundTransform*, std::string> kLevels = {{&Main::soundTransform100, "@100"},
-                                                                    {&Main::soundTransform150, "@150"},
-                                                                    {&Main::soundTransform200, "@200"},
-                                                                    {&Main::soundTransform250, "@250"}};
-  auto it = kLevels.find(vol);
-  return it == kLevels.end() ? "@?" : it->second;
-}
-
-// The scripted phone: opened, closed, the home list's marks, a heroine's talk view and the bubble added.
-void phoneExtras(const Page& p, std::ostringstream& out) {
-  if (p.lime2OpenFlg == 1) out << " open";
-  if (p.lime2CloseFlg == 1) out << " close";
-  if (p.lime2CharaNo == -1 && (p.lime2Midoku0 != 0 || p.lime2Midoku1 != 0))
-    out << " marks" << p.lime2Midoku0 << p.lime2Midoku1;
-  if (p.lime2CharaNo == -1) return;
-  if (p.lime2Serif.empty())
-    out << " talk" << p.lime2CharaNo;
-  else
-    out << (p.lime2OreFlg == 1 ? " mine" : " bubble") << p.lime2CharaNo;
-}
-
-std::string extras(const Page& p) {
-  std::ostringstream out;
-  if (p.sleepTime > 0) out << " sleep" << p.sleepTime;
-  if (p.se) out << " se:" << p.se->name() << level(p.seVol);
-  if (p.bgmNo >= 0) out << " bgm" << p.bgmNo;
-  if (p.vibFlg == 1) out << " shake" << p.vibLevel << "/" << p.vibTime;
-  if (p.zoomFlg == 1) out << " zoom";
-  if (p.fadeFlg == 1) out << " fade";
-  if (p.limeNo >= 0) out << " lime" << p.limeNo;
-  phoneExtras(p, out);
-  const std::string s = out.str();
-  return s.empty() ? s : s.substr(1);
-}
-
-TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &extras); }
+TEST_F(Pages, EveryNovelPageShowsItsFrameSpeakerAndEffects) { expectScripts(kScripts, &pageExtras); }
 
 // The board's own wraps are checked for every section elsewhere; here each text keeps to one screen.
-TEST_F(Pages, EveryLineAndHintFitsOneScreenAndEveryChoiceOneLine) {
-  for (int n = 200; n <= 218; ++n) {
-    auto section = read(n);
-    for (const Page& p : section->pageVector) {
-      EXPECT_LE(boardLines(p.serifText), SerifBoard::GYOU_NUM) << n << " page " << p.pageNo << ": " << p.serifText;
-      for (const std::string& choice : p.sentakuTextVector) EXPECT_LE(boardLines(choice), 1) << n << ": " << choice;
-    }
-    EXPECT_LE(boardLines(section->getBadEndHint()), SerifBoard::GYOU_NUM) << n;
-  }
-}
+TEST_F(Pages, EveryLineAndHintFitsOneScreenAndEveryChoiceOneLine) { expectTextsFitTheBoard(200, 218); }
 
 // Only page 5 of 211 is small: a line break, then the whole line in size 18.
 TEST_F(Pages, OnlyHerMutteredThreatIsSized) {

@@ -1,0 +1,8 @@
+#include "story/chapter5/Section507.h"
+
+namespace veltrana {
+
+Section507::Section507(Main* main, PlayScreen* gameScene, int startNo)
+    : WhoSheIs(507, main, gameScene, "学校的学妹", startNo) {}
+
+}  // namespace veltrana

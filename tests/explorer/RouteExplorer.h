@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace frontend {
+class PlaySession;
+}
+
+namespace veltrana {
+class SectionRegistry;
+}
+
+namespace explorer {
+
+// The whole story as the finished game has it; the summary counts against these.
+constexpr int kStorySections = 166;
+constexpr int kStoryBadEnds = 39;
+constexpr int kStoryEndings = 8;
+
+struct ExplorerOptions {
+  // The registered story the checks hold the game to; null: the game's own sections.
+  const veltrana::SectionRegistry* sections = nullptr;
+  // Whether a section number lies within the written story (its directory has a section of that number or
+  // higher); null: the game's own lists. A road into a number past the written story leaves it; into any other
+  // missing number it is a fault.
+  std::function<bool(int sctNo)> written;
+  // Folders of room roads (SECTION_OUTCOME.play) and branch meters (SECTION.meters); empty: tests/scenarios/rooms.
+  std::vector<std::string> roomFolders;
+  // Roads end on entering a later chapter, and only the sections up to it must be reached (a smaller run).
+  int lastChapter = 6;
+  // Called after each section entered, once its snapshot is read; tests inject faults here.
+  std::function<void(frontend::PlaySession& session, int sctNo)> onEnter;
+};
+
+struct ExplorerReport {
+  std::set<int> reached;
+  std::map<int, int> badEnds;  // bad-end number: how often it was newly recorded
+  std::map<int, int> endings;  // ending number: the same
+  // Each entry into a branch on the meters (a section with a meters file, section 600): road and meters.
+  struct Branch {
+    std::string road;
+    int sctNo;
+    std::array<int, 2> meters;
+  };
+  std::vector<Branch> branches;
+  std::vector<std::pair<std::string, int>> roads;  // each road and its length in steps from a new game
+  int leftStory = 0;                               // roads that end where the written story ends
+  int steps = 0;                                   // sections entered, all roads together
+  double seconds = 0;
+  std::vector<std::string> failures;
+
+  std::string summary() const;
+};
+
+// Plays every road of the registered story from a new game on the real game, headless: every option of every
+// choice, every reply of every message and leaving it unanswered, every recorded road of every room. Each fork
+// restarts from the step saved on entering its section, as the retry list does.
+ExplorerReport explore(const ExplorerOptions& options = {});
+
+}  // namespace explorer
