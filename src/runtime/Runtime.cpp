@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "runtime/display/DisplayChanges.h"
 #include "runtime/display/FrameListeners.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/Http.h"
@@ -81,7 +82,7 @@ void Runtime::tick() {
 // step began; a clip taken off the stage by an earlier script in the same step stays where it is.
 namespace {
 
-void collectPlaying(DisplayObjectContainer& container, std::vector<std::shared_ptr<MovieClip>>& out) {
+void collectPlaying(DisplayObjectContainer& container, std::vector<std::weak_ptr<MovieClip>>& out) {
   for (const auto& child : container.children()) {
     if (MovieClip* clip = child->asClip(); clip && clip->isPlaying() && clip->totalFrames() > 1)
       out.push_back(std::static_pointer_cast<MovieClip>(child));
@@ -92,8 +93,14 @@ void collectPlaying(DisplayObjectContainer& container, std::vector<std::shared_p
 }  // namespace
 
 void Runtime::advanceClips() {
+  if (playingListedAt_ != DisplayChanges::timelines()) {
+    playing_.clear();
+    collectPlaying(*stage_, playing_);
+    playingListedAt_ = DisplayChanges::timelines();
+  }
   clips_.clear();
-  collectPlaying(*stage_, clips_);
+  for (const auto& listed : playing_)
+    if (auto clip = listed.lock()) clips_.push_back(std::move(clip));
   for (const auto& clip : clips_)
     if (clip->stage()) clip->advance();
   clips_.clear();

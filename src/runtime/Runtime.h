@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,9 @@ class Runtime {
   std::unique_ptr<WebViews> webViews_;
   std::unique_ptr<System> system_;
   std::uint64_t frames_ = 0;
+  // The stage's playing clips in step order, kept while the tree has the shape it had when they were listed.
+  std::vector<std::weak_ptr<MovieClip>> playing_;
+  std::optional<std::uint64_t> playingListedAt_;
   std::vector<std::shared_ptr<MovieClip>> clips_;  // reused by every frame's clip step
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/display/DisplayChanges.h"
+
 namespace rt {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -28,6 +30,7 @@ void DisplayObjectContainer::insert(std::shared_ptr<DisplayObject> child, int in
   index = std::clamp(index, 0, numChildren());
   child->setParent(this);
   children_.insert(children_.begin() + index, std::move(child));
+  DisplayChanges::markTimelines();
   pictureChanged();
 }
 
@@ -41,6 +44,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
   auto child = children_[index];
   children_.erase(children_.begin() + index);
   child->setParent(nullptr);
+  DisplayChanges::markTimelines();
   pictureChanged();
   childRemoved(*child);
   return child;
@@ -73,7 +77,9 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   children_.erase(children_.begin() + from);
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, std::move(held));
-  if (index != from) pictureChanged();
+  if (index == from) return;
+  DisplayChanges::markTimelines();
+  pictureChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

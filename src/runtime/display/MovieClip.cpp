@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "runtime/Runtime.h"
+#include "runtime/display/DisplayChanges.h"
 #include "runtime/library/SymbolDef.h"
 
 namespace rt {
@@ -29,14 +30,20 @@ std::string MovieClip::currentLabel() const { return def_ ? def_->labelAt(frame_
 
 void MovieClip::constructed() { runScripts(); }
 
+void MovieClip::setPlaying(bool playing) {
+  if (playing == playing_) return;
+  playing_ = playing;
+  DisplayChanges::markTimelines();
+}
+
 void MovieClip::gotoAndPlay(int frame) {
-  playing_ = true;
+  setPlaying(true);
   frame = std::clamp(frame, 1, totalFrames());
   if (frame != frame_) enterFrame(frame);
 }
 
 void MovieClip::gotoAndStop(int frame) {
-  playing_ = false;
+  setPlaying(false);
   frame = std::clamp(frame, 1, totalFrames());
   if (frame != frame_) enterFrame(frame);
 }

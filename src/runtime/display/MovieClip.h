@@ -28,8 +28,8 @@ class MovieClip : public Sprite {
   bool isPlaying() const { return playing_; }
   const SymbolDef* symbol() const { return def_; }
 
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { setPlaying(true); }
+  void stop() { setPlaying(false); }
   // Moves at once: builds the target frame's children and runs its scripts before returning.
   // Unknown labels are reported and leave the clip where it is; numbers are clamped to the timeline.
   void gotoAndPlay(int frame);
@@ -53,6 +53,7 @@ class MovieClip : public Sprite {
   void childRemoved(DisplayObject& child) override;
 
  private:
+  void setPlaying(bool playing);
   void enterFrame(int frame);
   void showArt(const Art& art);
   void syncTimelineChildren();

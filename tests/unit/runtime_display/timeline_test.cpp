@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "runtime/display/MovieClip.h"
@@ -70,6 +71,36 @@ TEST_F(TimelineTest, FrameScriptsRunOnEntryAndGotoMovesAtOnce) {
     EXPECT_EQ(clip->currentFrame(), c.endFrame) << c.what;
     EXPECT_EQ(clip->isPlaying(), c.playing) << c.what;
     stage().removeChild(clip.get());
+  }
+}
+
+// The frame step keeps its list of playing clips between frames; every change between two frames that decides
+// which clips play shows in the next one.
+TEST_F(TimelineTest, ChangesBetweenFramesDecideWhichClipsPlayInTheNext) {
+  struct Case {
+    const char* what;
+    bool playing;  // at frame 2, from before the first frame
+    bool onStage;
+    std::function<void(Sprite& layer, const std::shared_ptr<LoggingClip>& clip)> change;
+    int endFrame;  // after the second frame
+  };
+  const Case cases[] = {
+      {"a stopped clip started", false, true, [](Sprite&, const auto& c) { c->play(); }, 3},
+      {"a playing clip stopped", true, true, [](Sprite&, const auto& c) { c->stop(); }, 3},
+      {"a playing clip put on the stage", true, false, [](Sprite& l, const auto& c) { l.addChild(c); }, 3},
+      {"a playing clip taken off", true, true, [](Sprite& l, const auto& c) { l.removeChild(c.get()); }, 3},
+  };
+  for (const auto& c : cases) {
+    auto layer = make<Sprite>();
+    stage().addChild(layer);
+    auto clip = make<LoggingClip>();
+    c.playing ? clip->gotoAndPlay(2) : clip->gotoAndStop(2);
+    if (c.onStage) layer->addChild(clip);
+    frame();
+    c.change(*layer, clip);
+    frame();
+    EXPECT_EQ(clip->currentFrame(), c.endFrame) << c.what;
+    stage().removeChild(layer.get());
   }
 }
 
