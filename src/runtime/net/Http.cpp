@@ -1,9 +1,8 @@
 #include "runtime/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <iostream>
 
+#include "runtime/net/CurlLibrary.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/WebAddress.h"
 
@@ -15,8 +14,9 @@ struct Http::Transfer {
       : multi(owner), id(request), loader(&target), url(std::move(address)) {}
   ~Transfer() {
     if (!easy) return;
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
+    const CurlLibrary& curl = *CurlLibrary::get();  // loaded, as there is a handle
+    curl.multiRemoveHandle(multi, easy);
+    curl.easyCleanup(easy);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -44,15 +44,21 @@ std::size_t Http::receive(char* data, std::size_t size, std::size_t count, void*
   return size * count;
 }
 
-Http::Http() : life_(std::make_shared<char>(0)) {
-  [[maybe_unused]] static const CURLcode globalInit = curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
-  if (!multi_) std::cerr << "http: cannot set up curl; every request will fail\n";
-}
+Http::Http() : life_(std::make_shared<char>(0)) {}
 
 Http::~Http() {
   transfers_.clear();  // easy handles leave the multi handle before it goes
-  if (multi_) curl_multi_cleanup(multi_);
+  if (multi_) CurlLibrary::get()->multiCleanup(multi_);
+}
+
+// Set up with the first request, so a run that asks for nothing never loads curl.
+bool Http::ready() {
+  if (multi_ || triedCurl_) return multi_ != nullptr;
+  triedCurl_ = true;
+  const CurlLibrary* curl = CurlLibrary::get();
+  multi_ = curl ? curl->multiInit() : nullptr;
+  if (curl && !multi_) std::cerr << "http: cannot set up curl; every request will fail\n";
+  return multi_ != nullptr;
 }
 
 void Http::setTimeout(long ms) {
@@ -68,7 +74,7 @@ void Http::setTimeout(long ms) {
 RequestId Http::start(URLLoader& loader, std::string url) {
   sent_.push_back(url);
   const RequestId id = nextId_++;
-  auto transfer = std::make_unique<Transfer>(multi_, id, loader, std::move(url));
+  auto transfer = std::make_unique<Transfer>(nullptr, id, loader, std::move(url));
   transfer->failure = startTransfer(*transfer);
   transfer->done = !transfer->failure.empty();
   transfers_.emplace(id, std::move(transfer));
@@ -77,24 +83,27 @@ RequestId Http::start(URLLoader& loader, std::string url) {
 
 std::string Http::startTransfer(Transfer& t) {
   if (!isWebAddress(t.url)) return "only http and https addresses are fetched: " + t.url;
-  if (!multi_ || !(t.easy = curl_easy_init())) return "cannot start a request for " + t.url;
-  curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
-  curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
-  curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, receive);
-  curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
-  curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.curlError);
-  curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, timeoutMs_);
-  curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);  // no alarm signals for name lookups
+  if (!ready()) return "cannot start a request for " + t.url;
+  const CurlLibrary& curl = *CurlLibrary::get();
+  if (!(t.easy = curl.easyInit())) return "cannot start a request for " + t.url;
+  t.multi = static_cast<CURLM*>(multi_);
+  curl.easySetopt(t.easy, CURLOPT_URL, t.url.c_str());
+  curl.easySetopt(t.easy, CURLOPT_PRIVATE, &t);
+  curl.easySetopt(t.easy, CURLOPT_WRITEFUNCTION, receive);
+  curl.easySetopt(t.easy, CURLOPT_WRITEDATA, &t);
+  curl.easySetopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+  curl.easySetopt(t.easy, CURLOPT_ERRORBUFFER, t.curlError);
+  curl.easySetopt(t.easy, CURLOPT_TIMEOUT_MS, timeoutMs_);
+  curl.easySetopt(t.easy, CURLOPT_NOSIGNAL, 1L);  // no alarm signals for name lookups
   // A cancelled transfer leaves its name lookup behind instead of waiting for it on the frame thread.
-  curl_easy_setopt(t.easy, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
-  if (curl_multi_add_handle(multi_, t.easy) == CURLM_OK) return {};
-  curl_easy_cleanup(t.easy);
+  curl.easySetopt(t.easy, CURLOPT_QUICK_EXIT, 1L);
+  curl.easySetopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easySetopt(t.easy, CURLOPT_MAXREDIRS, 5L);
+  curl.easySetopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easySetopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl.easySetopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
+  if (curl.multiAddHandle(t.multi, t.easy) == CURLM_OK) return {};
+  curl.easyCleanup(t.easy);
   t.easy = nullptr;
   return "cannot start a request for " + t.url;
 }
@@ -104,7 +113,7 @@ void Http::cancel(RequestId id) { transfers_.erase(id); }
 void Http::poll() {
   if (multi_) {
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    CurlLibrary::get()->multiPerform(multi_, &running);
     markFinished();
   }
   std::vector<RequestId> finished;
@@ -114,18 +123,19 @@ void Http::poll() {
 }
 
 void Http::markFinished() {
+  const CurlLibrary& curl = *CurlLibrary::get();
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+  while (CURLMsg* message = curl.multiInfoRead(multi_, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+    curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
     t->done = true;
     const CURLcode result = message->data.result;
     if (result == CURLE_OK) continue;
     if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
       t->failure = "answer larger than " + std::to_string(kMaxBodyBytes) + " bytes";
     else
-      t->failure = t->curlError[0] ? t->curlError : curl_easy_strerror(result);
+      t->failure = t->curlError[0] ? t->curlError : curl.easyStrerror(result);
     t->failure += ": " + t->url;
   }
 }
@@ -138,8 +148,8 @@ void Http::deliver(RequestId id) {
   long status = 0;
   const char* effective = nullptr;
   if (t->failure.empty()) {
-    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
+    CurlLibrary::get()->easyGetinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    CurlLibrary::get()->easyGetinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
   }
   std::string location = effective ? effective : t->url;
   URLLoader& loader = *t->loader;

@@ -51,7 +51,11 @@ class Http {
   void deliver(RequestId id);
   std::weak_ptr<const void> lifeToken() const { return life_; }
 
-  void* multi_;  // CURLM, kept out of this header so callers need no curl headers
+  // Loads curl and sets up the multi handle the first time; false when there is none.
+  bool ready();
+
+  void* multi_ = nullptr;  // CURLM, kept out of this header so callers need no curl headers
+  bool triedCurl_ = false;
   long timeoutMs_ = kDefaultTimeoutMs;
   RequestId nextId_ = 1;
   std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
