@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "runtime/display/Stage.h"
 
@@ -17,6 +19,21 @@ constexpr int kMinHeight = 240;
 bool envSet(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
+}
+
+// The game takes no typed text, so X's input method needs no compose table, and reading the locale's one is
+// most of what opening the display costs. The player's setting comes back at once, for programs started later.
+int initVideoWithoutComposeTable() {
+  constexpr const char* kCompose = "XCOMPOSEFILE";
+  const char* before = std::getenv(kCompose);
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  setenv(kCompose, "/dev/null", 1);
+  const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (saved)
+    setenv(kCompose, saved->c_str(), 1);
+  else
+    unsetenv(kCompose);
+  return status;
 }
 
 }  // namespace
@@ -45,7 +62,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   preferSoftwareRendering();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (initVideoWithoutComposeTable() != 0) {
     error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
     return nullptr;
   }

@@ -1,10 +1,12 @@
 #include "runtime/library/Library.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -12,37 +14,85 @@
 
 namespace rt {
 
-bool Library::loadFile(const std::string& path, std::vector<std::string>& errors) {
+namespace {
+
+// Readers that parse a folder's files side by side.
+constexpr unsigned kMaxReaders = 4;
+
+bool readWhole(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors.push_back(path + ": cannot be read");
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return loadText(text.str(), std::filesystem::path(path).filename().string(), errors);
+  if (!in) return false;
+  std::stringstream whole;
+  whole << in.rdbuf();
+  text = whole.str();
+  return true;
 }
 
+}  // namespace
+
+// One file read and parsed on its own, with its own messages, ready to be added.
+struct Library::ReadFile {
+  std::string name;
+  std::vector<SymbolDef> symbols;
+  std::vector<std::string> errors;
+  bool readable = true;
+};
+
+Library::ReadFile Library::read(const std::string& path) {
+  ReadFile file;
+  file.name = std::filesystem::path(path).filename().string();
+  std::string text;
+  if (!readWhole(path, text)) {
+    file.errors.push_back(path + ": cannot be read");
+    file.readable = false;
+    return file;
+  }
+  file.symbols = LibraryReader(file.name, file.errors).read(text);
+  return file;
+}
+
+bool Library::loadFile(const std::string& path, std::vector<std::string>& errors) { return add(read(path), errors); }
+
+// Parsing is most of a start-up's wait for the library, so the files are parsed side by side; they are added
+// one by one in name order, so symbols and messages come out as if read in turn.
 bool Library::loadFolder(const std::string& dir, std::vector<std::string>& errors) {
-  std::vector<std::filesystem::path> files;
+  std::vector<std::string> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.path().extension() == ".json") files.push_back(entry.path().string());
   if (ec) {
     errors.push_back(dir + ": cannot be listed: " + ec.message());
     return false;
   }
   std::sort(files.begin(), files.end());
+  std::vector<ReadFile> parsed(files.size());
+  std::atomic<std::size_t> next{0};
+  auto readSome = [&] {
+    for (std::size_t i; (i = next++) < files.size();) parsed[i] = read(files[i]);
+  };
+  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxReaders) - 1;
+  std::vector<std::thread> readers;
+  for (unsigned i = 0; i < helpers && i + 1 < files.size(); ++i) readers.emplace_back(readSome);
+  readSome();
+  for (auto& reader : readers) reader.join();
   bool ok = true;
-  for (const auto& f : files) ok = loadFile(f.string(), errors) && ok;
+  for (auto& file : parsed) ok = add(std::move(file), errors) && ok;
   return ok;
 }
 
 bool Library::loadText(std::string_view json, const std::string& file, std::vector<std::string>& errors) {
+  ReadFile parsed{file, {}, {}, true};
+  parsed.symbols = LibraryReader(file, parsed.errors).read(json);
+  return add(std::move(parsed), errors);
+}
+
+bool Library::add(ReadFile read, std::vector<std::string>& errors) {
   const std::size_t before = errors.size();
-  std::vector<SymbolDef> read = LibraryReader(file, errors).read(json);
+  for (auto& e : read.errors) errors.push_back(std::move(e));
+  if (!read.readable) return false;
+  const std::string& file = read.name;
   std::vector<std::string> added;
-  for (auto& def : read) {
+  for (auto& def : read.symbols) {
     if (auto it = symbols_.find(def.name); it != symbols_.end()) {
       errors.push_back(file + ": symbol " + def.name + ": already defined in " + it->second.file);
       continue;

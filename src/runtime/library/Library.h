@@ -15,7 +15,7 @@ class Library {
  public:
   // Reads one file; returns false and fills `errors` with "FILE: symbol S: field F: problem" lines.
   bool loadFile(const std::string& path, std::vector<std::string>& errors);
-  // Reads every *.json of a folder, in name order.
+  // Reads every *.json of a folder, in name order (parsed side by side, added in turn).
   bool loadFolder(const std::string& dir, std::vector<std::string>& errors);
   // Reads a JSON text (tests); `file` names it in messages.
   bool loadText(std::string_view json, const std::string& file, std::vector<std::string>& errors);
@@ -27,6 +27,10 @@ class Library {
   std::vector<std::string> unresolvedChildren(const std::function<bool(std::string_view)>& known) const;
 
  private:
+  struct ReadFile;
+  static ReadFile read(const std::string& path);
+  // Takes a file's symbols and messages; false when it brought any message.
+  bool add(ReadFile read, std::vector<std::string>& errors);
   void dropSelfHolding(const std::vector<std::string>& names, std::vector<std::string>& errors);
   std::vector<const ChildDef*> wayBackTo(const SymbolDef& start) const;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,30 @@ TEST(LibraryTest, SymbolsThatHoldThemselvesAcrossFilesAreLeftOut) {
   EXPECT_EQ(errors, std::vector<std::string>{"two.json: symbol B: field children.a.symbol: holds its own symbol: B > A > B"});
   EXPECT_TRUE(library.has("A"));
   EXPECT_FALSE(library.has("B"));
+}
+
+// Files are parsed side by side but taken in name order: the first file's symbol stands, later ones are
+// reported in order, and a loop is named in the file that closes it.
+TEST(LibraryTest, AFolderIsTakenInNameOrder) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("library-folder-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "f" + std::to_string(10 + i) + ".json";
+    std::ofstream(dir / name) << R"({"symbols": {"Same": {"frames": )" << i + 1 << R"(}, "Own)" << i
+                              << R"(": {"children": [{"name": "c", "symbol": "Own)" << (i + 1) % 12 << R"("}]}}})";
+    if (i > 0) expected.push_back(name + ": symbol Same: already defined in f10.json");
+  }
+  expected.push_back("f21.json: symbol Own11: field children.c.symbol: holds its own symbol: Own11 > Own0 > Own1 > "
+                     "Own2 > Own3 > Own4 > Own5 > Own6 > Own7 > Own8 > Own9 > Own10 > Own11");
+  std::ofstream(dir / "notes.txt") << "not a library";
+  Library library;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(library.loadFolder(dir.string(), errors));
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(errors, expected);
+  EXPECT_EQ(library.find("Same")->frames, 1);
+  EXPECT_EQ(library.symbols().size(), 12u);  // Same and Own0 to Own10
 }
 
 TEST(LibraryTest, NotALibraryAndDuplicatesAreReported) {
