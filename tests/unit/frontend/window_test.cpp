@@ -80,8 +80,11 @@ TEST_F(WindowTest, TheWindowShowsTheStageAnswersAClickAndSaysExitingOnClose) {
   runtime->system().application().addEventListener(rt::Event::EXITING, [&](rt::Event&) { exiting = true; });
 
   std::string error;
+  setenv("XCOMPOSEFILE", "/home/player/.XCompose", 1);
   auto window = Window::open({0.5, false, "Veltrana test"}, error);
   ASSERT_TRUE(window) << error;
+  EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/home/player/.XCompose") << "the player's compose table is set back";
+  unsetenv("XCOMPOSEFILE");
   GameLoop loop(*runtime, *window);
   // Frames are presented only when the picture changed, so wait for the picture itself.
   ASSERT_TRUE(runUntil(loop, [&] { return windowPixel(*window, 160, 240).r == 0xCC; })) << "the stage shows in the window";
