@@ -1,12 +1,16 @@
-// The window program from its start to its first presented frame, process and all, on a private Xvfb: the game
-// runs with the developer switch --quit-after-frames 1 on a save folder a first run has made. The folder is kept
-// in memory (/dev/shm) where there is one: the game writes its main save object at every start, and the time a
-// busy disk takes to sync it is not the program's.
+// The window program from its start to its first presented frame, on a private Xvfb: the game runs with the
+// developer switches --quit-after-frames 1 and --frame-report on a save folder a first run has made. The time
+// is from just before the program is started to the moment it says it presented (steady clock), so how long
+// it takes to end after that is not counted; the whole run to its end shows as the counter to_exit_ms. The
+// folder is kept in memory (/dev/shm) where there is one: the game writes its main save object at every
+// start, and the time a busy disk takes to sync it is not the program's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Programs.h"
@@ -15,6 +19,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The steady-clock milliseconds of the first presented frame from a frame report; negative when there is none.
+double firstPresentedMs(const fs::path& report) {
+  std::ifstream in(report);
+  const std::string key = "first presented at ";
+  for (std::string line; std::getline(in, line);)
+    if (auto at = line.find(key); at != std::string::npos) return std::stod(line.substr(at + key.size()));
+  return -1;
+}
+
+double steadyMs(Clock::time_point t) { return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count(); }
 
 void WindowToFirstPresentedFrame(benchmark::State& state) {
   const std::string binary = frontend::xvfb::findXvfb();
@@ -24,13 +40,27 @@ void WindowToFirstPresentedFrame(benchmark::State& state) {
   setenv("DISPLAY", server.display().c_str(), 1);
   const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   const fs::path dir = base / ("window-start-bench-" + std::to_string(::getpid()));
+  const fs::path report = dir.string() + ".report";
   const std::string game = bench::builtProgram("veltrana");
-  auto run = [&] { return bench::runQuietly({game, "--save-dir", dir.string(), "--scale", "1", "--quit-after-frames", "1"}); };
+  auto run = [&] {
+    return bench::runQuietly({game, "--save-dir", dir.string(), "--scale", "1", "--quit-after-frames", "1", "--frame-report"},
+                             report.string());
+  };
   if (run() != 0) return state.SkipWithError("the game did not present a frame");  // makes the saves
-  for (auto _ : state)
-    if (run() != 0) state.SkipWithError("the game did not present a frame");
+  double toExitMs = 0;
+  for (auto _ : state) {
+    const Clock::time_point started = Clock::now();
+    const int status = run();
+    const Clock::time_point ended = Clock::now();
+    const double presented = firstPresentedMs(report);
+    if (status != 0 || presented < 0) return state.SkipWithError("the game did not present a frame");
+    state.SetIterationTime((presented - steadyMs(started)) / 1000);
+    toExitMs += steadyMs(ended) - steadyMs(started);
+  }
+  state.counters["to_exit_ms"] = benchmark::Counter(toExitMs, benchmark::Counter::kAvgIterations);
   fs::remove_all(dir);
+  fs::remove(report);
 }
-BENCHMARK(WindowToFirstPresentedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(WindowToFirstPresentedFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // veltrana: the game in a window, with sound, saving into the player's data folder.
 #include <SDL.h>
 
+#include <chrono>
 #include <exception>
 #include <future>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -63,6 +65,16 @@ bool startApplication(rt::Runtime& runtime, LoadedLibrary loaded, std::string& e
   return true;
 }
 
+// What --frame-report prints on exit. The steady clock's time of the first picture lets a start-up benchmark
+// time the program to it without counting its ending.
+void report(const rt::Runtime& runtime, const frontend::GameLoop& loop) {
+  const auto first = std::chrono::duration<double, std::milli>(loop.firstDrawnAt().time_since_epoch());
+  std::cerr << "veltrana: " << runtime.frameCount() << " frames ran, " << loop.framesDrawn()
+            << " presented, the last in frame " << loop.lastDrawnFrame() << "\n"
+            << "veltrana: first presented at " << std::fixed << std::setprecision(3) << first.count()
+            << " ms on the steady clock\n";
+}
+
 int play(const frontend::GameOptions& options) {
   // The library is plain data, read while the window opens (both take a while; nothing else runs meanwhile).
   std::future<LoadedLibrary> library = std::async(std::launch::async, loadLibrary);
@@ -82,9 +94,7 @@ int play(const frontend::GameOptions& options) {
   // The first picture needs no sound: the title's music starts frames later (or the first sound opens it).
   loop.afterFirstFrame([audio] { audio->openDevice(); });
   loop.run(static_cast<std::uint64_t>(options.quitAfterFrames));
-  if (options.frameReport)
-    std::cerr << "veltrana: " << runtime.frameCount() << " frames ran, " << loop.framesDrawn()
-              << " presented, the last in frame " << loop.lastDrawnFrame() << "\n";
+  if (options.frameReport) report(runtime, loop);
   return 0;
 }
 

@@ -8,12 +8,13 @@
 
 namespace frontend {
 
-ChunkCache::ChunkCache(MixFormat format, std::size_t budgetBytes) : format_(format), budget_(budgetBytes) {}
+ChunkCache::ChunkCache(MixFormat format, const MixerLibrary& mixer, std::size_t budgetBytes)
+    : format_(format), mix_(mixer), budget_(budgetBytes) {}
 
 ChunkCache::~ChunkCache() { clear(); }
 
 void ChunkCache::clear() {
-  for (auto& [key, entry] : entries_) Mix_FreeChunk(entry.chunk);
+  for (auto& [key, entry] : entries_) mix_.freeChunk(entry.chunk);
   entries_.clear();
   bytes_ = 0;
 }
@@ -46,7 +47,7 @@ Mix_Chunk* ChunkCache::get(const std::string& name, const rt::SoundDef& def, dou
   }
   Entry entry{render(def, key.second), nullptr, ++uses_};
   if (entry.pcm.empty()) return nullptr;
-  entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
+  entry.chunk = mix_.quickLoadRaw(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
   if (!entry.chunk) return nullptr;
   bytes_ += entry.pcm.size();
   return entries_.emplace(key, std::move(entry)).first->second.chunk;
@@ -61,7 +62,7 @@ void ChunkCache::trim(const std::function<bool(const Mix_Chunk*)>& playing) {
   for (auto it : byAge) {
     if (bytes_ <= budget_) break;
     bytes_ -= it->second.pcm.size();
-    Mix_FreeChunk(it->second.chunk);
+    mix_.freeChunk(it->second.chunk);
     entries_.erase(it);
   }
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/sdl/MixerLibrary.h"
 #include "runtime/library/SymbolDef.h"
 
 namespace frontend {
@@ -27,7 +28,7 @@ class ChunkCache {
  public:
   static constexpr std::size_t kDefaultBudget = 64u << 20;
 
-  explicit ChunkCache(MixFormat format, std::size_t budgetBytes = kDefaultBudget);
+  ChunkCache(MixFormat format, const MixerLibrary& mixer, std::size_t budgetBytes = kDefaultBudget);
   ~ChunkCache();
   ChunkCache(const ChunkCache&) = delete;
   ChunkCache& operator=(const ChunkCache&) = delete;
@@ -48,6 +49,7 @@ class ChunkCache {
   std::vector<Uint8> render(const rt::SoundDef& def, std::size_t skipSamples) const;
 
   MixFormat format_;
+  const MixerLibrary& mix_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t uses_ = 0;

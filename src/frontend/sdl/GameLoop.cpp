@@ -56,6 +56,7 @@ bool GameLoop::step(double now) {
 void GameLoop::draw() {
   renderer_.draw(runtime_, window_.fit());
   SDL_RenderPresent(window_.renderer());
+  if (drawn_ == 0) firstDrawnAt_ = std::chrono::steady_clock::now();
   ++drawn_;
   lastDrawnFrame_ = runtime_.frameCount();
 }

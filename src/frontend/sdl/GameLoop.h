@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -33,6 +34,8 @@ class GameLoop {
   std::uint64_t framesDrawn() const { return drawn_; }
   // The runtime's frame count when the last picture was presented.
   std::uint64_t lastDrawnFrame() const { return lastDrawnFrame_; }
+  // When the first picture was presented, on the steady clock every process of the machine shares.
+  std::chrono::steady_clock::time_point firstDrawnAt() const { return firstDrawnAt_; }
 
  private:
   void draw();
@@ -47,6 +50,7 @@ class GameLoop {
   std::vector<std::function<void()>> deferred_;
   std::uint64_t drawn_ = 0;
   std::uint64_t lastDrawnFrame_ = 0;
+  std::chrono::steady_clock::time_point firstDrawnAt_;
 };
 
 }  // namespace frontend

@@ -49,7 +49,8 @@ const char* GameOptions::usage() {
          "  --fullscreen         fill the screen; the stage keeps its shape, with bands\n"
          "developer switches:\n"
          "  --quit-after-frames N  quit once N frames were presented (start-up timing)\n"
-         "  --frame-report         on exit, print how many frames ran and were presented\n";
+         "  --frame-report         on exit, print how many frames ran and were presented, and when the\n"
+         "                         first was (steady clock, ms)\n";
 }
 
 const char* GameOptions::versionText() { return "veltrana 1.0.0\n"; }

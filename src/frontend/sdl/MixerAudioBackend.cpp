@@ -37,28 +37,30 @@ void MixerAudioBackend::openDevice() {
 }
 
 bool MixerAudioBackend::tryOpen(std::string& why) {
+  mix_ = MixerLibrary::get(why);
+  if (!mix_) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
     return false;
   }
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkSamples) != 0) {
+  if (mix_->openAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkSamples) != 0) {
     why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   MixFormat format;
-  Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
-  Mix_AllocateChannels(kChannels);
+  mix_->querySpec(&format.frequency, &format.format, &format.channels);
+  mix_->allocateChannels(kChannels);
   gains_ = std::make_unique<std::atomic<float>[]>(kChannels);
-  cache_ = std::make_unique<ChunkCache>(format);
+  cache_ = std::make_unique<ChunkCache>(format, *mix_);
   return true;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
   if (!open()) return;
-  Mix_HaltChannel(-1);
+  mix_->haltChannel(-1);
   cache_.reset();
-  Mix_CloseAudio();
+  mix_->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -76,7 +78,7 @@ void MixerAudioBackend::start(const rt::VoiceStart& start) {
   openDevice();
   if (!open()) return;
   Mix_Chunk* chunk = cache_->get(start.name, start.def, start.offsetMs);
-  const int channel = chunk ? Mix_GroupAvailable(-1) : -1;
+  const int channel = chunk ? mix_->groupAvailable(-1) : -1;
   if (channel < 0) {
     if (chunk) reportOnce(busyReported_, "audio: every channel is busy; sounds are dropped until one is free");
     return;
@@ -85,16 +87,16 @@ void MixerAudioBackend::start(const rt::VoiceStart& start) {
   Voice& voice = voices_[start.id] = Voice{channel, start.volume, chunk};
   channelVoice_[channel] = start.id;
   applyVolume(voice);
-  Mix_UnregisterAllEffects(channel);
-  Mix_RegisterEffect(channel, amplifyEffect, nullptr, &gains_[channel]);
-  if (Mix_PlayChannel(channel, chunk, std::clamp(start.plays, 1, INT_MAX) - 1) < 0) stop(start.id);
+  mix_->unregisterAllEffects(channel);
+  mix_->registerEffect(channel, amplifyEffect, nullptr, &gains_[channel]);
+  if (mix_->playChannelTimed(channel, chunk, std::clamp(start.plays, 1, INT_MAX) - 1, -1) < 0) stop(start.id);
   cache_->trim([this](const Mix_Chunk* c) { return chunkPlaying(c); });
 }
 
 void MixerAudioBackend::stop(rt::VoiceId id) {
   auto it = voices_.find(id);
   if (it == voices_.end()) return;
-  Mix_HaltChannel(it->second.channel);
+  mix_->haltChannel(it->second.channel);
   channelVoice_.erase(it->second.channel);
   voices_.erase(it);
 }
@@ -113,7 +115,7 @@ void MixerAudioBackend::setMasterVolume(double volume) {
 
 void MixerAudioBackend::applyVolume(const Voice& voice) {
   const double gain = std::isfinite(voice.volume * master_) ? std::max(voice.volume * master_, 0.0) : 0.0;
-  Mix_Volume(voice.channel, static_cast<int>(std::lround(std::min(gain, 1.0) * MIX_MAX_VOLUME)));
+  mix_->volume(voice.channel, static_cast<int>(std::lround(std::min(gain, 1.0) * MIX_MAX_VOLUME)));
   gains_[voice.channel].store(static_cast<float>(std::max(gain, 1.0)), std::memory_order_relaxed);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/sdl/ChunkCache.h"
+#include "frontend/sdl/MixerLibrary.h"
 #include "runtime/sound/AudioBackend.h"
 
 namespace frontend {
@@ -49,6 +50,7 @@ class MixerAudioBackend : public rt::AudioBackend {
   void reportOnce(bool& reported, const std::string& message);
   bool chunkPlaying(const Mix_Chunk* chunk) const;
 
+  const MixerLibrary* mix_ = nullptr;  // once the device opened
   std::unique_ptr<ChunkCache> cache_;
   std::unique_ptr<std::atomic<float>[]> gains_;  // per channel, read by the amplifying effect
   std::map<rt::VoiceId, Voice> voices_;

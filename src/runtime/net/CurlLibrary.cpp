@@ -1,10 +1,10 @@
 #include "runtime/net/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <iostream>
 #include <optional>
 #include <string>
+
+#include "runtime/system/SharedObject.h"
 
 namespace rt {
 
@@ -13,36 +13,27 @@ namespace {
 // The name libcurl's binary interface has had since 7.16, curl 8 included.
 constexpr const char* kSoname = "libcurl.so.4";
 
-template <class F>
-bool bind(void* handle, const char* name, F& out) {
-  out = reinterpret_cast<F>(dlsym(handle, name));
-  return out != nullptr;
-}
-
 std::optional<CurlLibrary> load(std::string& why) {
-  void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    why = dlerror();
-    return std::nullopt;
-  }
+  void* handle = SharedObject::open(kSoname, why);
+  if (!handle) return std::nullopt;
+  auto bind = [handle](const char* name, auto& out) { return SharedObject::bind(handle, name, out); };
   using GlobalInit = CURLcode (*)(long);
   GlobalInit globalInit = nullptr;
   CurlLibrary c{};
-  const bool bound = bind(handle, "curl_global_init", globalInit) && bind(handle, "curl_multi_init", c.multiInit) &&
-                     bind(handle, "curl_multi_cleanup", c.multiCleanup) &&
-                     bind(handle, "curl_multi_add_handle", c.multiAddHandle) &&
-                     bind(handle, "curl_multi_remove_handle", c.multiRemoveHandle) &&
-                     bind(handle, "curl_multi_perform", c.multiPerform) &&
-                     bind(handle, "curl_multi_info_read", c.multiInfoRead) &&
-                     bind(handle, "curl_easy_init", c.easyInit) && bind(handle, "curl_easy_cleanup", c.easyCleanup) &&
-                     bind(handle, "curl_easy_setopt", c.easySetopt) &&
-                     bind(handle, "curl_easy_getinfo", c.easyGetinfo) &&
-                     bind(handle, "curl_easy_strerror", c.easyStrerror);
+  const bool bound = bind("curl_global_init", globalInit) && bind("curl_multi_init", c.multiInit) &&
+                     bind("curl_multi_cleanup", c.multiCleanup) &&
+                     bind("curl_multi_add_handle", c.multiAddHandle) &&
+                     bind("curl_multi_remove_handle", c.multiRemoveHandle) &&
+                     bind("curl_multi_perform", c.multiPerform) &&
+                     bind("curl_multi_info_read", c.multiInfoRead) &&
+                     bind("curl_easy_init", c.easyInit) && bind("curl_easy_cleanup", c.easyCleanup) &&
+                     bind("curl_easy_setopt", c.easySetopt) &&
+                     bind("curl_easy_getinfo", c.easyGetinfo) &&
+                     bind("curl_easy_strerror", c.easyStrerror);
   if (!bound) {
     why = std::string(kSoname) + " lacks a function the game uses";
     return std::nullopt;
   }
-  // Stays loaded for the process: curl keeps global state and lookup threads may outlive a request.
   globalInit(CURL_GLOBAL_DEFAULT);
   return c;
 }

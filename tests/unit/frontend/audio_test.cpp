@@ -149,7 +149,10 @@ TEST_F(MixerTest, ChunksStartAtTheOffsetAndStayWithinTheirBudgetUnlessPlaying) {
   MixFormat format;
   Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
   const std::size_t second = static_cast<std::size_t>(format.frequency) * format.channels * 2;
-  ChunkCache cache(format, second * 3 / 2);
+  std::string why;
+  const MixerLibrary* mixer = MixerLibrary::get(why);
+  ASSERT_TRUE(mixer) << why;
+  ChunkCache cache(format, *mixer, second * 3 / 2);
   const rt::SoundDef def = tone(1, 1).def;
   Mix_Chunk* whole = cache.get("A", def, 0);
   Mix_Chunk* half = cache.get("A", def, 500);
