@@ -84,7 +84,7 @@ void Section902::_tap220() { openPopUp(230); }
 void Section902::_tap221() { openPopUp(240); }
 
 void Section902::_tap230() {
-  found(cardFlg, std::string("卡片上写着：\n“") + CARD_WORDS + "”\n——" + CARD_MEANING + "\n……肉麻得让人起鸡皮疙瘩。");
+  found(cardFlg, std::string("“") + CARD_WORDS + "”\n——" + CARD_MEANING + "\n……这张卡片，肉麻得让人起鸡皮疙瘩。");
 }
 
 void Section902::_tap231() {
