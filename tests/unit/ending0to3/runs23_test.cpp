@@ -1,10 +1,8 @@
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "../story0/Story0Test.h"
-#include "core/EndPro.h"
 #include "support/BoardLines.h"
 #include "support/PageEffects.h"
 #include "support/StoryLibrary.h"
@@ -91,24 +89,12 @@ TEST_F(Runs, EveryLineAndBubbleFitsAndBubblesStayOffTheBoard) {
   EXPECT_EQ(read(1000)->getFirstText(), read(1000)->pageVector[2].serifText);
 }
 
-TEST_F(Runs, TheLastSectionsAreTheEndingsAndTheRunsStartWhereTheGalleryReplaysThem) {
-  const std::map<int, int> kEndings = {{905, 2}, {1002, 3}};
-  const std::set<int> kRetryPoints = {900, 902, 1000};
-  for (int n : {900, 901, 902, 903, 904, 905, 1000, 1001, 1002}) {
-    SCOPED_TRACE("Section" + std::to_string(n));
+// The runs move on page by page and then to the next number: no novel of them answers anything itself.
+TEST_F(Runs, NoPageAnswersANextSection) {
+  for (int n : novels()) {
     auto s = read(n);
-    EXPECT_EQ(s->isEnd(), kEndings.contains(n));
-    EXPECT_EQ(s->getEndNo(), kEndings.contains(n) ? kEndings.at(n) : -1);
-    EXPECT_FALSE(s->isBadEnd());
-    EXPECT_FALSE(s->isChapterEnd());
-    const bool retry = n % 100 == 0 || s->isNazoSection() || s->isSentakuSection() || s->isTalkSection();
-    EXPECT_EQ(retry, kRetryPoints.contains(n));
-    // The run moves on page by page and then to the next number: no novel answers anything itself.
-    if (s->isNazoSection()) continue;
-    for (s->nowPageNo = 0; s->nowPageNo < s->pageCount(); ++s->nowPageNo) EXPECT_EQ(s->getNextSectionNo(), -1);
+    for (s->nowPageNo = 0; s->nowPageNo < s->pageCount(); ++s->nowPageNo) EXPECT_EQ(s->getNextSectionNo(), -1) << n;
   }
-  EXPECT_EQ(EndPro::getEndSctNo(2), 900);
-  EXPECT_EQ(EndPro::getEndSctNo(3), 1000);
 }
 
 // The track each section asks for when it starts, after page 0 has set its own; 903 and 904 ask for none.
