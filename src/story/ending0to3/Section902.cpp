@@ -42,7 +42,8 @@ void Section902::_start() {
   if (main) main->setMainSound(6);
 }
 
-// Asked at every advance; the room ends at the first one that finds all three.
+// Asked at every advance; the room ends at the first one that finds all three, usually the tap that closes the
+// last clue's line: the play screen replaces the room inside that tap, so the answer changes nothing here.
 int Section902::getNextSectionNo() { return fukuFlg == 1 && scheFlg == 1 && cardFlg == 1 ? NEXT : -1; }
 
 void Section902::say(const std::string& text) {
