@@ -51,6 +51,8 @@ struct ExplorerReport {
   std::vector<Branch> branches;
   std::vector<std::pair<std::string, int>> roads;  // each road and its length in steps from a new game
   int leftStory = 0;                               // roads that end where the written story ends
+  std::set<int> notWritten;                        // the sections those roads move to
+  int repeats = 0;  // roads that stop as they enter a section of their own once more, in the same state
   int steps = 0;                                   // sections entered, all roads together
   double seconds = 0;
   std::vector<std::string> failures;
@@ -60,7 +62,8 @@ struct ExplorerReport {
 
 // Plays every road of the registered story from a new game on the real game, headless: every option of every
 // choice, every reply of every message and leaving it unanswered, every recorded road of every room. Each fork
-// restarts from the step saved on entering its section, as the retry list does.
+// restarts from the step saved on entering its section, as the retry list does. A road that enters a section it
+// entered before, saved and playing in the same state, has gone round a loop and stops there.
 ExplorerReport explore(const ExplorerOptions& options = {});
 
 }  // namespace explorer
