@@ -27,7 +27,8 @@ struct ExplorerOptions {
   // The registered story the checks hold the game to; null: the game's own sections.
   const veltrana::SectionRegistry* sections = nullptr;
   // Whether a section number lies within the written story (its directory has a section of that number or
-  // higher); null: the game's own lists. A road into a number past the written story leaves it; into any other
+  // higher; in the last chapter, the branch and each ending run count as directories of their own); null: the
+  // game's own lists. A road into a number past the written story leaves it; into any other
   // missing number it is a fault.
   std::function<bool(int sctNo)> written;
   // Folders of room roads (SECTION_OUTCOME.play) and branch meters (SECTION.meters); empty: tests/scenarios/rooms.
