@@ -368,8 +368,10 @@ bool Walk::heardStderr() {
   return over;
 }
 
+// Once every section of the story is registered, nothing is still to come.
 bool Walk::missingSection(int sctNo) {
-  if (written_(sctNo)) return fail("the story moves to section " + std::to_string(sctNo) + ", which has no class");
+  const bool whole = sections_.numbers().size() >= static_cast<std::size_t>(kStorySections);
+  if (whole || written_(sctNo)) return fail("the story moves to section " + std::to_string(sctNo) + ", which has no class");
   ++report_.leftStory;
   report_.notWritten.insert(sctNo);
   trail_.push_back(std::to_string(sctNo) + " (not written yet)");
