@@ -371,7 +371,8 @@ bool Walk::heardStderr() {
 // Once every section of the story is registered, nothing is still to come.
 bool Walk::missingSection(int sctNo) {
   const bool whole = sections_.numbers().size() >= static_cast<std::size_t>(kStorySections);
-  if (whole || written_(sctNo)) return fail("the story moves to section " + std::to_string(sctNo) + ", which has no class");
+  if (whole || written_(sctNo))
+    return fail("the story moves to section " + std::to_string(sctNo) + ", which has no class");
   ++report_.leftStory;
   report_.notWritten.insert(sctNo);
   trail_.push_back(std::to_string(sctNo) + " (not written yet)");
@@ -749,9 +750,9 @@ std::string ExplorerReport::summary() const {
   s.precision(1);
   s << "explorer: sections reached " << reached.size() << " of " << kStorySections << " (and " << notWritten.size()
     << " not written yet), bad ends " << bad << " of " << kStoryBadEnds << ", endings " << ends << " of "
-    << kStoryEndings << ", roads played " << roads.size() << " (" << leftStory << " end where the story is not written yet, "
-    << repeats << " at a repeat, longest " << longest << " steps), steps " << steps << ", time " << seconds
-    << " s, failures " << failures.size();
+    << kStoryEndings << ", roads played " << roads.size() << " (" << leftStory
+    << " end where the story is not written yet, " << repeats << " at a repeat, longest " << longest
+    << " steps), steps " << steps << ", time " << seconds << " s, failures " << failures.size();
   return s.str();
 }
 

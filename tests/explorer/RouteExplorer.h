@@ -28,8 +28,8 @@ struct ExplorerOptions {
   const veltrana::SectionRegistry* sections = nullptr;
   // Whether a section number lies within the written story (its directory has a section of that number or
   // higher; in the last chapter, the branch and each ending run count as directories of their own); null: the
-  // game's own lists. A road into a number past the written story leaves it; into any other
-  // missing number it is a fault.
+  // game's own lists. A road into a number past the written story leaves it; into any other missing number it is a
+  // fault.
   std::function<bool(int sctNo)> written;
   // Folders of room roads (SECTION_OUTCOME.play) and branch meters (SECTION.meters); empty: tests/scenarios/rooms.
   std::vector<std::string> roomFolders;
@@ -53,7 +53,7 @@ struct ExplorerReport {
   std::vector<std::pair<std::string, int>> roads;  // each road and its length in steps from a new game
   int leftStory = 0;                               // roads that end where the written story ends
   std::set<int> notWritten;                        // the sections those roads move to
-  int repeats = 0;  // roads that stop as they enter a section of their own once more, in the same state
+  int repeats = 0;                                 // roads that stop on entering a section of theirs anew, unchanged
   int steps = 0;                                   // sections entered, all roads together
   double seconds = 0;
   std::vector<std::string> failures;
