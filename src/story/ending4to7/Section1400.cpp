@@ -42,7 +42,7 @@ Section1400::Section1400(Main* main, PlayScreen* gameScene, int startNo)
   hers(10, "今天一整天，我们一起过吧♪");
   mine(11, "行啊。在哪儿见？");
   hers(12, "我现在就去你家！");
-  hers(12, "把房间收拾干净，乖乖等着哦～");
+  hers(12, "把屋子收拾干净，乖乖等着哦～");
   mine(13, "你凭什么命令我啊。");
   mine(13, "……好吧，我等你。");
   kit.page().frame(14).phoneClose().say(NARRATION, "反正也闲着没事，\n就陪陪瑟兰娜吧。");

@@ -46,7 +46,7 @@ Section1402::Section1402(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(9).say(NARRATION, "绝对是暴露了。");
   kit.page().frame(9).say(NARRATION, "我怎么会蠢到\n把她们两个单独留在家里。");
   kit.page().frame(9).say(NARRATION, "……我想逃。");
-  kit.page().frame(10).say(NARRATION, "我正要冲出房间——");
+  kit.page().frame(10).say(NARRATION, "我正要冲出家门——");
   kit.page().frame(11).say(ZERL, ONE_STEP);
   kit.page().frame(11).say(ME, "呜……");
   kit.page().frame(11).say(NARRATION, "她是认真的。");
@@ -104,7 +104,7 @@ Section1402::Section1402(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(31).say(ME, "……");
   kit.page().frame(31).say(NARRATION, "我一直低着头。");
   kit.page().frame(32).say(NARRATION, "沉默了一会儿，\n不知是谁叹了口气。");
-  kit.page().frame(33).se(Main::doorOpenSound, Main::soundTransform100).say(NARRATION, "她们两个一起走出了房间。");
+  kit.page().frame(33).se(Main::doorOpenSound, Main::soundTransform100).say(NARRATION, "她们两个一起走出了家门。");
   kit.page().frame(33).fade().se(Main::doorCloseSound, Main::soundTransform100);
   kit.page().frame(34).say(NARRATION, "从那以后，\n她们两个我都联系不上了。\n我一个人，孤零零地过着日子。");
   kit.page().frame(34);
