@@ -28,7 +28,7 @@ Section1201::Section1201(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(2).say(ME, "你、你在找什么？");
   kit.page().frame(3).say(ZERL, "没什么。\n只是好几天没来你家了。");
   kit.page().frame(3).say(ME, "是、是吗……");
-  kit.page().frame(4).say(NARRATION, "这几天，\n女朋友一直在我这里过夜。");
+  kit.page().frame(4).say(NARRATION, "这几天，\n女朋友来过我家好几次。");
   kit.page().frame(5).say(ME, "对了，瑟兰娜。");
   kit.page().frame(5).say(ME, "你放在我家的东西，\n能不能都拿回去？");
   kit.page().frame(6).say(ZERL, "诶～？\n放着又不碍事嘛。");
