@@ -76,9 +76,13 @@ void report(const rt::Runtime& runtime, const frontend::GameLoop& loop) {
 }
 
 int play(const frontend::GameOptions& options) {
-  // The library is plain data, read while the window opens (both take a while; nothing else runs meanwhile).
-  std::future<LoadedLibrary> library = std::async(std::launch::async, loadLibrary);
   std::string error;
+  if (!frontend::Window::startVideo(error)) {
+    std::cerr << "veltrana: " << error << "\n";
+    return 1;
+  }
+  // The library is plain data, read while the window opens and the runtime starts.
+  std::future<LoadedLibrary> library = std::async(std::launch::async, loadLibrary);
   auto window = frontend::Window::open({options.scale, options.fullscreen, "Veltrana"}, error);
   if (!window) {
     std::cerr << "veltrana: " << error << "\n";

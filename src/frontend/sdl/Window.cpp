@@ -24,6 +24,7 @@ bool envSet(const char* name) {
 // The game takes no typed text, so X's input method needs no compose table, and reading the locale's one is
 // most of what opening the display costs. The player's setting comes back at once, for programs started later.
 int initVideoWithoutComposeTable() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return SDL_InitSubSystem(SDL_INIT_VIDEO);  // one more user, nothing read
   constexpr const char* kCompose = "XCOMPOSEFILE";
   const char* before = std::getenv(kCompose);
   const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
@@ -56,16 +57,21 @@ double Window::fittingScale() {
   return std::clamp(fit, 0.25, 1.0);
 }
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+bool Window::startVideo(std::string& error) {
   if (!displayNamed()) {
     error = kNoDisplay;
-    return nullptr;
+    return false;
   }
   preferSoftwareRendering();
   if (initVideoWithoutComposeTable() != 0) {
     error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+  if (!startVideo(error)) return nullptr;
   const double scale = options.scale > 0 ? options.scale : fittingScale();
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -23,6 +23,10 @@ class Window {
 
   // Null with `error` set when video cannot start or the window cannot open.
   static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+  // Connects SDL's video to the display, as open() does; once started, open() only counts another user. Starting
+  // may fork a helper (SDL reaches for a session bus), and a child forked while other threads allocate can hang
+  // before it runs the helper, so a program that starts threads early starts the video before them.
+  static bool startVideo(std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
