@@ -1,8 +1,33 @@
 #include "story/SectionLists.h"
+#include "story/ending4to7/Section1100.h"
+#include "story/ending4to7/Section1101.h"
+#include "story/ending4to7/Section1102.h"
+#include "story/ending4to7/Section1200.h"
+#include "story/ending4to7/Section1201.h"
+#include "story/ending4to7/Section1202.h"
+#include "story/ending4to7/Section1400.h"
+#include "story/ending4to7/Section1401.h"
+#include "story/ending4to7/Section1402.h"
 
 namespace veltrana {
 
-// The runs of endings 4 to 7. None is written yet.
-std::span<const SectionEntry> ending4to7Sections() { return {}; }
+namespace {
+
+// The runs of endings 4 to 7, one entry a section in number order.
+const SectionEntry kSections[] = {
+    {1100, &makeSection<Section1100>},
+    {1101, &makeSection<Section1101>},
+    {1102, &makeSection<Section1102>},
+    {1200, &makeSection<Section1200>},
+    {1201, &makeSection<Section1201>},
+    {1202, &makeSection<Section1202>},
+    {1400, &makeSection<Section1400>},
+    {1401, &makeSection<Section1401>},
+    {1402, &makeSection<Section1402>},
+};
+
+}  // namespace
+
+std::span<const SectionEntry> ending4to7Sections() { return kSections; }
 
 }  // namespace veltrana
