@@ -720,7 +720,8 @@ void Walk::finalChecks() {
 void Walk::checkGallery() {
   if (options_.beforeGallery) options_.beforeGallery(session_);
   std::string error;
-  Gallery gallery(session_, [this](const std::string& text, std::string& output) { return play(parsed(text), output); });
+  Gallery gallery(session_,
+                  [this](const std::string& text, std::string& output) { return play(parsed(text), output); });
   const auto listing = play(parsed("restart"), error) ? gallery.read(error) : std::nullopt;
   heardStderr();
   if (!listing) {
