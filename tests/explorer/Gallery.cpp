@@ -44,7 +44,8 @@ bool Gallery::closeTitlePopups(std::string& error) {
 }
 
 std::optional<GalleryListing> Gallery::read(std::string& error) {
-  if (!play_("until frame title.demo_mc 260 within 400\nframes 2", error) || !closeTitlePopups(error))
+  // The menu and the one-time popups are all out by the demo's last frame.
+  if (!play_("until frame title.demo_mc 260 within 400", error) || !closeTitlePopups(error))
     return std::nullopt;
   GalleryListing listing;
   if (!shown("title.ending_btn")) return listing;
