@@ -94,12 +94,16 @@ with_meters() {
 ending0() { with_meters ending0 5 9; }
 # Her meter below 50, the current girlfriend's at 50 or more: "选择瑟兰娜" in 602 leads into the run of ending 1.
 ending1() { with_meters ending1 30 60; }
+# Both meters below 50, hers not below 10: "选择瑟兰娜" in 602 leads into the run of ending 6.
+ending6() { with_meters ending6 30 20; }
+# A game saved on entering ending 6's second room, 1305: from ending6 through the first room.
+room1305() { play_road room1305 --save-from "$fixtures/ending6" ending6_room1303.play; }
 
 roads=("$@")
-[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 chapter5 chapter6 ending0 ending1)
+[[ ${#roads[@]} -eq 0 ]] && roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 chapter5 chapter6 ending0 ending1 ending6 room1305)
 for road in "${roads[@]}"; do
   case $road in
-    chapter2 | chapter3 | chapter4 | cell416 | caught440 | out419 | chapter5 | chapter6 | ending0 | ending1) "$road" ;;
+    chapter2 | chapter3 | chapter4 | cell416 | caught440 | out419 | chapter5 | chapter6 | ending0 | ending1 | ending6 | room1305) "$road" ;;
     *) echo "no road to $road" >&2; exit 2 ;;
   esac
 done
