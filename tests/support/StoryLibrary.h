@@ -49,6 +49,22 @@ inline bool overCaptionedArt(const rt::SymbolDef& view, const rt::Rect& r) {
   });
 }
 
+// Each tap area of the list (index: view number + area) lies exactly over a captioned object its view draws, clear
+// of the controls; the room has no area beyond the list.
+inline void expectTapAreasOverTheirObjects(const Section& section, const std::vector<int>& taps) {
+  for (int index : taps) {
+    const Bg* view = section.getBg(index - index % 10);
+    rt::DisplayObject* area = section.getTap(index);
+    ASSERT_TRUE(view && area && view->symbol()) << section.sctNo << " " << index;
+    const rt::Rect r = area->getBounds(view);
+    EXPECT_TRUE(clearOfControls(r, view->typeNo == Bg::TYPE_POPUP)) << section.sctNo << " " << index;
+    EXPECT_TRUE(overCaptionedArt(*view->symbol(), r)) << section.sctNo << " " << index;
+  }
+  int areas = 0;
+  for (auto* t : section.tapArray) areas += t != nullptr;
+  EXPECT_EQ(areas, static_cast<int>(taps.size())) << section.sctNo << ": no area beyond the table";
+}
+
 // The flag keys of the props a view holds, in their order.
 inline std::vector<std::string> propKeys(const Bg& view) {
   std::vector<std::string> keys;

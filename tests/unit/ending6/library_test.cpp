@@ -27,21 +27,7 @@ const RoomCase kRooms[] = {
 };
 
 TEST_F(Library, EveryTapAreaLiesOverADrawnObjectClearOfTheControls) {
-  for (const RoomCase& room : kRooms) {
-    auto section = read(room.sctNo);
-    for (int index : room.taps) {
-      const Bg* view = section->getBg(index - index % 10);
-      rt::DisplayObject* area = section->getTap(index);
-      ASSERT_TRUE(view && area) << room.sctNo << " " << index;
-      const rt::Rect r = area->getBounds(view);
-      EXPECT_TRUE(clearOfControls(r, view->typeNo == Bg::TYPE_POPUP)) << room.sctNo << " " << index;
-      ASSERT_NE(view->symbol(), nullptr);
-      EXPECT_TRUE(overCaptionedArt(*view->symbol(), r)) << room.sctNo << " " << index;
-    }
-    int areas = 0;
-    for (auto* t : section->tapArray) areas += t != nullptr;
-    EXPECT_EQ(areas, static_cast<int>(room.taps.size())) << room.sctNo << ": no area beyond the table";
-  }
+  for (const RoomCase& room : kRooms) expectTapAreasOverTheirObjects(*read(room.sctNo), room.taps);
 }
 
 TEST_F(Library, TheViewsAreTheNamedSymbolsAndTheIntercomPropsShowItsFlag) {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "../story0/Story0Test.h"
+#include "../story0/RoomTest.h"
 #include "core/Bg.h"
 #include "core/Mono.h"
 #include "story/ending4to7/Sec1305Bg20.h"
@@ -12,32 +12,13 @@ namespace veltrana::testing {
 namespace {
 
 // A room of ending 6's run on a real play screen, entered as from the section before it.
-class Rooms : public Story0Test {
+class Rooms : public RoomTest {
  protected:
-  template <class R>
-  R& enter(int sctNo) {
-    playAt(sctNo);
-    frame(kLoadingFrames);
-    auto* r = dynamic_cast<R*>(scene->section);
-    EXPECT_NE(r, nullptr);
-    return *r;
-  }
-  int sectionNo() const { return scene->section ? scene->section->sctNo : -1; }
-  Bg* topPopup() { return scene->section->popupStac.empty() ? nullptr : scene->section->popupStac.back(); }
-  std::string tapAndRead(int index) { return lineAfter(*scene->section->getTap(index)); }
-  void tapAndSettle(int index) {
-    touch(*scene->section->getTap(index));
-    frame(10);
-  }
   void closeTop() {
     scene->section->closePopUp();
     frame(10);
   }
   bool shown(const char* control) const { return scene->getChild<rt::DisplayObject>(control)->visible; }
-  int propFrame(int bgNo) {
-    auto* prop = scene->section->getBg(bgNo)->getChild<Mono>("interphone_mc");
-    return prop ? prop->currentFrame() : -1;
-  }
 };
 
 // Both rooms: their titles, start views, ring, popups, flag and track; no clock, no items.
@@ -98,7 +79,7 @@ TEST_F(Rooms, TheWindowShowsTheQuietStreetUntilTheIntercomsScreenWasOpened) {
   EXPECT_EQ(r.getNextSectionNo(), -1);
   r.moveRightBg();  // 0
   frame(10);
-  EXPECT_EQ(propFrame(0), 8) << "INTERPHONE 7";
+  EXPECT_EQ(propFrame(0, "interphone_mc"), 8) << "INTERPHONE 7";
   EXPECT_NE(tapAndRead(0).find("指示灯"), std::string::npos);
   EXPECT_EQ(topPopup(), r.getBg(10));
   EXPECT_NE(tapAndRead(10).find("门铃"), std::string::npos);
