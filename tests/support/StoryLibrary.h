@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,20 @@ inline std::vector<std::string> propKeys(const Bg& view) {
   for (const auto& child : view.children())
     if (auto* prop = dynamic_cast<Mono*>(child.get())) keys.push_back(prop->flagKey);
   return keys;
+}
+
+// A room holds exactly the views listed (a number not divisible by 100 is a popup), each with the props of the
+// flags listed, in their order.
+inline void expectViewsAndProps(const Section& section, const std::map<int, std::vector<std::string>>& props) {
+  int views = 0;
+  for (auto* v : section.bgVector) views += v != nullptr;
+  EXPECT_EQ(views, static_cast<int>(props.size())) << section.sctNo;
+  for (const auto& [bgNo, keys] : props) {
+    const Bg* view = section.getBg(bgNo);
+    ASSERT_NE(view, nullptr) << section.sctNo << " " << bgNo;
+    EXPECT_EQ(view->typeNo == Bg::TYPE_POPUP, bgNo % 100 != 0) << section.sctNo << " " << bgNo;
+    EXPECT_EQ(propKeys(*view), keys) << section.sctNo << " " << bgNo;
+  }
 }
 
 }  // namespace veltrana::testing

@@ -34,9 +34,7 @@ TEST_F(Library, TheViewsAreTheNamedSymbolsAndTheIntercomPropsShowItsFlag) {
   const std::map<int, const char*> kNamed = {{20, "Section1303_Bg20_完成"}, {320, "Section1303_Bg320_完成"}};
   for (const RoomCase& room : kRooms) {
     auto section = read(room.sctNo);
-    int views = 0;
-    for (auto* v : section->bgVector) views += v != nullptr;
-    EXPECT_EQ(views, static_cast<int>(room.props.size())) << room.sctNo;
+    expectViewsAndProps(*section, room.props);
     for (const auto& [bgNo, keys] : room.props) {
       const Bg* view = section->getBg(bgNo);
       ASSERT_NE(view, nullptr) << room.sctNo << " " << bgNo;
@@ -45,7 +43,6 @@ TEST_F(Library, TheViewsAreTheNamedSymbolsAndTheIntercomPropsShowItsFlag) {
       ASSERT_NE(def, nullptr);
       const std::string plain = "Sec" + std::to_string(room.sctNo) + "Bg" + std::to_string(bgNo);
       EXPECT_EQ(def->name, named ? kNamed.at(bgNo) : plain);
-      EXPECT_EQ(propKeys(*view), keys) << room.sctNo << " " << bgNo;
       // The animated view rests on a plain black frame until it plays.
       EXPECT_TRUE(captionedFrame(*def, 1) || (room.sctNo == 1305 && bgNo == 20)) << def->name;
     }

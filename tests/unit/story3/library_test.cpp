@@ -82,18 +82,7 @@ TEST_F(Library, EveryTapAreaLiesOverADrawnObjectClearOfTheControls) {
 }
 
 TEST_F(Library, TheRoomsPropsStandWhereTheirThingsAreAndShowTheirFlags) {
-  for (const RoomCase& room : kRooms) {
-    auto section = read(room.sctNo);
-    int views = 0;
-    for (auto* v : section->bgVector) views += v != nullptr;
-    EXPECT_EQ(views, static_cast<int>(room.props.size())) << room.sctNo;
-    for (const auto& [bgNo, keys] : room.props) {
-      const Bg* view = section->getBg(bgNo);
-      ASSERT_NE(view, nullptr) << room.sctNo << " " << bgNo;
-      EXPECT_EQ(view->typeNo == Bg::TYPE_POPUP, bgNo % 100 != 0) << bgNo;
-      EXPECT_EQ(propKeys(*view), keys) << room.sctNo << " " << bgNo;
-    }
-  }
+  for (const RoomCase& room : kRooms) expectViewsAndProps(*read(room.sctNo), room.props);
 }
 
 TEST_F(Library, TimeAttackCardThreeNamesTheBelongingsRoom) {
