@@ -55,12 +55,14 @@ constexpr Directory kDirectories[] = {
 int chapterOf(int sctNo) { return std::min(sctNo / 100, 6); }
 
 // A chapter may be written in parts, in number order: a number past its directory's last written section is
-// still to come; a missing number below it is a fault.
+// still to come; a missing number below it is a fault. The last chapter's branch and ending runs are written one
+// by one, each in a hundred of its own.
 bool writtenInGame(int sctNo) {
   for (const auto& d : kDirectories) {
     if (sctNo < d.first || sctNo > d.last) continue;
+    const int last = sctNo >= 600 ? sctNo / 100 * 100 + 99 : d.last;
     for (const auto& entry : d.list())
-      if (entry.sctNo >= sctNo) return true;
+      if (entry.sctNo >= sctNo && entry.sctNo <= last) return true;
     return false;
   }
   return false;
@@ -130,12 +132,15 @@ struct Pick {
   std::string option;
 };
 
-// A road still to play: restart at `step`, take the same picks as before in that section, then `pick`.
+// A road still to play: restart at `step`, take the same picks as before in that section, then `pick`; the road
+// so far as `trail`, `visits` and `context`.
 struct Fork {
   int step;
   std::vector<Pick> replay;
   Pick pick;
   std::vector<std::string> trail;
+  std::set<std::string> visits;
+  std::string context;
 };
 
 // One exploration: one game session, the forks still to play, and what the roads found.
@@ -179,7 +184,8 @@ class Walk {
   bool fail(const std::string& what);
 
   bool entered();
-  void onEntered(const Section& section);
+  bool onEntered(const Section& section);
+  bool repeated(int sctNo, const StoryState& stored);
   bool heardStderr();
   bool missingSection(int sctNo);
   bool waitingScreen() const;
@@ -230,6 +236,10 @@ class Walk {
 
   // The road being played
   std::vector<std::string> trail_;
+  // Each entry of the road so far, as section and state: entering one of them again only goes round a loop.
+  std::set<std::string> visits_;
+  // The meters a branch was entered with: the road after it is another story, met with its own decisions.
+  std::string context_;
   std::deque<Pick> replay_;
   std::optional<Pick> forced_;
   std::vector<Pick> sectionPicks_;
@@ -313,7 +323,7 @@ bool Walk::stepRoad() {
   if (entered()) {
     if (main()->chapterNo > options_.lastChapter)
       return endRoad("(chapter " + std::to_string(main()->chapterNo) + " not explored)");
-    onEntered(*g->section);
+    if (!onEntered(*g->section)) return false;
   }
   if (waitingScreen()) return session_.step(), !stalled();
   const Section* s = g->section;
@@ -358,9 +368,13 @@ bool Walk::heardStderr() {
   return over;
 }
 
+// Once every section of the story is registered, nothing is still to come.
 bool Walk::missingSection(int sctNo) {
-  if (written_(sctNo)) return fail("the story moves to section " + std::to_string(sctNo) + ", which has no class");
+  const bool whole = sections_.numbers().size() >= static_cast<std::size_t>(kStorySections);
+  if (whole || written_(sctNo))
+    return fail("the story moves to section " + std::to_string(sctNo) + ", which has no class");
   ++report_.leftStory;
+  report_.notWritten.insert(sctNo);
   trail_.push_back(std::to_string(sctNo) + " (not written yet)");
   return false;
 }
@@ -437,7 +451,8 @@ bool Walk::entered() {
   return true;
 }
 
-void Walk::onEntered(const Section& section) {
+// False when the road ends here, going round a loop.
+bool Walk::onEntered(const Section& section) {
   if (timedRoom_ && timedRoom_.get() != &section) {
     timedRooms_.insert(timedRoom_->sctNo);
     if (timedRoom_->timeUpFlg == 1) timedOut_.insert(timedRoom_->sctNo);
@@ -465,17 +480,35 @@ void Walk::onEntered(const Section& section) {
     fail("the snapshot of section " + std::to_string(sctNo) + " holds section " + std::to_string(stored->section));
   else
     saved_[sctNo] = *stored;
+  if (stored && repeated(sctNo, *stored)) return endRoad("(repeat)");
   if (!rooms_.meters(sctNo).empty()) enterBranch(sctNo);
   if (options_.onEnter) options_.onEnter(session_, sctNo);
+  return true;
 }
 
-// The meters as the road brought them, then each pair of the section's meters file on a road of its own.
+// The section entered once more on this road, saved as before and played on as before: every way on from here
+// has been taken from the first entry, or is a fork of it.
+bool Walk::repeated(int sctNo, const StoryState& stored) {
+  const std::string visit =
+      std::to_string(sctNo) + ": " + stored.text() + "; playing " + StoryState::inMemory(*main()).text();
+  if (visits_.insert(visit).second) return false;
+  ++report_.repeats;
+  return true;
+}
+
+// The meters as the road brought them, then each pair of the section's meters file on a road of its own; the
+// road after each pick meets its decisions anew.
 bool Walk::enterBranch(int sctNo) {
   std::vector<std::string> options{"meters as played"};
   for (const auto& m : rooms_.meters(sctNo))
     options.push_back("meters " + std::to_string(m[0]) + "/" + std::to_string(m[1]));
-  if (!decide(std::to_string(sctNo) + " meters", options)) return false;
-  report_.branches.push_back({joined(trail_), sctNo, Main::giwakuArray});
+  context_.clear();  // the branch's own decision, also when a fork after it restarts here
+  const bool again = !replay_.empty();
+  const auto p = decide(std::to_string(sctNo) + " meters", options);
+  if (!p) return false;
+  context_ = " after " + std::to_string(sctNo) + " " + p->option;
+  // A fork of a later decision in the section comes back through the same pick: not a new entry.
+  if (!again) report_.branches.push_back({joined(trail_), sctNo, Main::giwakuArray});
   return true;
 }
 
@@ -485,7 +518,7 @@ void Walk::setBranchMeters(const Fork& fork, int sctNo) {
   const Pick& first = fork.replay.empty() ? fork.pick : fork.replay.front();
   int a = 0;
   int b = 0;
-  if (first.decision != std::to_string(sctNo) + " meters" ||
+  if (!first.decision.starts_with(std::to_string(sctNo) + " meters") ||
       std::sscanf(first.option.c_str(), "meters %d/%d", &a, &b) != 2)
     return;
   rt::SharedObject* snapshot = snapshotOf(sctNo);
@@ -499,7 +532,8 @@ void Walk::setBranchMeters(const Fork& fork, int sctNo) {
 // The pick at a decision: the replayed one, the fork's own, or the first option, with a fork for each other
 // option the first time the decision is met. nullopt when a restarted road meets another decision than it
 // met before (the game did not play the same way twice).
-std::optional<Pick> Walk::decide(const std::string& decision, const std::vector<std::string>& options) {
+std::optional<Pick> Walk::decide(const std::string& met, const std::vector<std::string>& options) {
+  const std::string decision = met + context_;
   if (!replay_.empty()) {
     Pick p = replay_.front();
     replay_.pop_front();
@@ -516,7 +550,7 @@ std::optional<Pick> Walk::decide(const std::string& decision, const std::vector<
     forced_.reset();
   } else if (seen_.insert(decision).second) {
     for (std::size_t i = options.size(); i-- > 1;)
-      forks_.push_back({entryStep_, sectionPicks_, {decision, options[i]}, trail_});
+      forks_.push_back({entryStep_, sectionPicks_, {decision, options[i]}, trail_, visits_, context_});
   }
   trail_.back() += " " + p.option;
   sectionPicks_.push_back(p);
@@ -613,6 +647,8 @@ bool Walk::endWith(const std::array<int, N>& now, Records<N>& records, int sctNo
 // As the retry list does: the step becomes current and a new play screen loads its snapshot.
 bool Walk::restart(const Fork& fork) {
   trail_ = fork.trail;
+  visits_ = fork.visits;
+  context_ = fork.context;
   timedRoom_.reset();
   Main* m = main();
   GameScene* old = scene();
@@ -712,10 +748,11 @@ std::string ExplorerReport::summary() const {
   std::ostringstream s;
   s.setf(std::ios::fixed);
   s.precision(1);
-  s << "explorer: sections reached " << reached.size() << " of " << kStorySections << ", bad ends " << bad << " of "
-    << kStoryBadEnds << ", endings " << ends << " of " << kStoryEndings << ", roads played " << roads.size() << " ("
-    << leftStory << " leave the written story, longest " << longest << " steps), steps " << steps << ", time "
-    << seconds << " s, failures " << failures.size();
+  s << "explorer: sections reached " << reached.size() << " of " << kStorySections << " (and " << notWritten.size()
+    << " not written yet), bad ends " << bad << " of " << kStoryBadEnds << ", endings " << ends << " of "
+    << kStoryEndings << ", roads played " << roads.size() << " (" << leftStory
+    << " end where the story is not written yet, " << repeats << " at a repeat, longest " << longest
+    << " steps), steps " << steps << ", time " << seconds << " s, failures " << failures.size();
   return s.str();
 }
 

@@ -27,8 +27,9 @@ struct ExplorerOptions {
   // The registered story the checks hold the game to; null: the game's own sections.
   const veltrana::SectionRegistry* sections = nullptr;
   // Whether a section number lies within the written story (its directory has a section of that number or
-  // higher); null: the game's own lists. A road into a number past the written story leaves it; into any other
-  // missing number it is a fault.
+  // higher; in the last chapter, the branch and each ending run count as directories of their own); null: the
+  // game's own lists. A road into a number past the written story leaves it; into any other missing number it is a
+  // fault.
   std::function<bool(int sctNo)> written;
   // Folders of room roads (SECTION_OUTCOME.play) and branch meters (SECTION.meters); empty: tests/scenarios/rooms.
   std::vector<std::string> roomFolders;
@@ -51,6 +52,8 @@ struct ExplorerReport {
   std::vector<Branch> branches;
   std::vector<std::pair<std::string, int>> roads;  // each road and its length in steps from a new game
   int leftStory = 0;                               // roads that end where the written story ends
+  std::set<int> notWritten;                        // the sections those roads move to
+  int repeats = 0;                                 // roads that stop on entering a section of theirs anew, unchanged
   int steps = 0;                                   // sections entered, all roads together
   double seconds = 0;
   std::vector<std::string> failures;
@@ -60,7 +63,8 @@ struct ExplorerReport {
 
 // Plays every road of the registered story from a new game on the real game, headless: every option of every
 // choice, every reply of every message and leaving it unanswered, every recorded road of every room. Each fork
-// restarts from the step saved on entering its section, as the retry list does.
+// restarts from the step saved on entering its section, as the retry list does. A road that enters a section it
+// entered before, saved and playing in the same state, has gone round a loop and stops there.
 ExplorerReport explore(const ExplorerOptions& options = {});
 
 }  // namespace explorer

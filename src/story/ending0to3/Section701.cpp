@@ -1,8 +1,11 @@
 #include "story/ending0to3/Section701.h"
 
+#include <string>
+
 #include "core/Main.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/chapter5/CafeFacts.h"
 
 namespace veltrana {
 
@@ -32,7 +35,7 @@ Section701::Section701(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(9).se(Main::doorOpenSound, Main::soundTransform100).say(ZERL, "打扰啦～\n……嗯？玄关怎么有别人的鞋子？");
   kit.page().frame(10).say(IMA, "啊，是你呀！\n原来是妹妹来了。");
   kit.page().frame(10).say(ZERL, "……妹妹？");
-  kit.page().frame(11).say(ZERL, "喵铃，你怎么会在这里？");
+  kit.page().frame(11).say(ZERL, std::string(cafe::HANDLE_IMA) + "，你怎么会在这里？");
   kit.page().frame(12).say(IMA, "我担心他发烧，就过来看看。\n你是来照顾哥哥的吧？");
   kit.page().frame(13).say(ZERL, "哥哥？\n开什么玩笑，他是我男朋友！");
   kit.page().frame(14).say(IMA, "……男朋友？\n可他说过，你是他妹妹……");

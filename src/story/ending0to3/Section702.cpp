@@ -1,8 +1,11 @@
 #include "story/ending0to3/Section702.h"
 
+#include <string>
+
 #include "core/Main.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/chapter5/CafeFacts.h"
 
 namespace veltrana {
 
@@ -28,7 +31,7 @@ Section702::Section702(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).say(ME, "可我不想再骗你们了。");
   kit.page().frame(4).say(ZERL, "现在才说这种话，\n你以为就能被原谅吗！");
   kit.page().frame(4).say(ME, "我没想过要被原谅。");
-  kit.page().frame(5).say(ZERL, "喵铃也是，\n一直被你蒙在鼓里……");
+  kit.page().frame(5).say(ZERL, std::string(cafe::HANDLE_IMA) + "也是，\n一直被你蒙在鼓里……");
   kit.page().frame(6).say(IMA, "我说过的吧。\n我最讨厌脚踏两条船的人。");
   kit.page().frame(7).say(ZERL, "最差劲了。\n真是看错你了。");
   kit.page().frame(7).say(IMA, "……我也是。");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <regex>
 #include <string>
@@ -27,19 +28,36 @@ std::string failuresOf(const ExplorerReport& report) {
 }
 
 // Every road of the story as it is registered: each section reached, each bad end and ending recorded once,
-// no stall, nothing on stderr, every retry in the state it saved.
+// no stall, nothing on stderr, every retry in the state it saved. Roads into sections still to be written end
+// there; chapter 4's search loop is gone round once each way and stops at the repeat.
 TEST(Explorer, EveryRoadOfTheRegisteredStory) {
-  // Chapter 4's search loop can be taken for ever and the explorer has no rule for loops yet: up to chapter 3.
-  explorer::ExplorerOptions options;
-  options.lastChapter = 3;
-  const ExplorerReport report = explorer::explore(options);
+  const ExplorerReport report = explorer::explore();
   std::cout << report.summary() << std::endl;
   for (const auto& [road, length] : report.roads) std::cout << "  " << length << " steps: " << road << "\n";
   EXPECT_TRUE(report.failures.empty()) << failuresOf(report);
-  for (int n : veltrana::SectionRegistry::story().numbers()) {
-    if (n >= 400) continue;
-    EXPECT_TRUE(report.reached.contains(n)) << n;
+  for (int n : veltrana::SectionRegistry::story().numbers()) EXPECT_TRUE(report.reached.contains(n)) << n;
+
+  const auto roadsLike = [&](const std::string& pattern) {
+    const std::regex re(pattern);
+    return std::count_if(report.roads.begin(), report.roads.end(),
+                         [&](const auto& road) { return std::regex_search(road.first, re); });
+  };
+  for (const char* loop : {R"(> 423 choice 1/3 > 424 > .*\(repeat\)$)", R"(> 423 choice 2/3 > 425 > .*\(repeat\)$)",
+                           R"(> 426 choice 1/2 > 423 .*\(repeat\)$)"})
+    EXPECT_GE(roadsLike(loop), 1) << loop;
+  EXPECT_GE(roadsLike(R"(> 426 choice 2/2 > 427 > 428 > 429)"), 1);
+
+  // The branch as played, then once with each pair of 600.meters.
+  for (std::array<int, 2> meters : {std::array{60, 60}, {60, 30}, {30, 60}, {20, 0}, {0, 0}}) {
+    const std::string pick = "600 meters " + std::to_string(meters[0]) + "/" + std::to_string(meters[1]);
+    EXPECT_EQ(std::count_if(report.branches.begin(), report.branches.end(),
+                            [&](const ExplorerReport::Branch& b) {
+                              return b.sctNo == 600 && b.meters == meters && b.road.ends_with(pick);
+                            }),
+              1)
+        << pick;
   }
+  EXPECT_TRUE(report.reached.contains(703) && report.reached.contains(802));
 }
 
 // A section that carries the bad-end mark under a number no bad end has, and that nothing leads to.
@@ -49,7 +67,16 @@ class UnreachableBadEnd : public veltrana::Section {
     badEndFlg = 1;
   }
 };
-const veltrana::SectionEntry kUnreachable[] = {{150, &veltrana::makeSection<UnreachableBadEnd>}};
+// An ending that nothing leads to.
+class UnreachableEnding : public veltrana::Section {
+ public:
+  UnreachableEnding(Main* main, veltrana::PlayScreen* screen) : Section(151, main, screen, TYPE_NOVEL) {
+    endFlg = 1;
+    endNo = 5;
+  }
+};
+const veltrana::SectionEntry kUnreachable[] = {{150, &veltrana::makeSection<UnreachableBadEnd>},
+                                               {151, &veltrana::makeSection<UnreachableEnding>}};
 
 Main& mainOf(frontend::PlaySession& session) { return *dynamic_cast<Main*>(session.root()); }
 
@@ -89,6 +116,8 @@ TEST(Explorer, NamesTheRoadOfEachFault) {
   const std::vector<std::string> expected = {
       R"(^section 150 is registered and never reached$)",
       R"(^section 150 carries the bad-end mark, but the bad-end table does not name it$)",
+      R"(^section 151 is registered and never reached$)",
+      R"(^ending 5 \(section 151\) was recorded 0 times$)",
       R"(^bad end 2 \(section 7\) was recorded 0 times$)",
       R"(^bad end 9 \(section 111\) was recorded [2-9] times$)",
       R"(^road 0 > .* > 101 choice 1/3 > 104: the story moves to section 99, which has no class$)",
