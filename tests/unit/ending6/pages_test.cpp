@@ -91,7 +91,8 @@ TEST_F(Pages, TheChatsHoldTheirBubblesInTheirSlots) {
     for (int n : pages) EXPECT_TRUE(s->pageVector[static_cast<std::size_t>(n)].serifText.empty()) << n;
   }
   for (int n : {1301, 1302, 1304}) {
-    for (const Page& p : read(n)->pageVector)
+    auto s = read(n);
+    for (const Page& p : s->pageVector)
       EXPECT_TRUE(p.lime2OpenFlg == 0 && p.lime2CloseFlg == 0 && p.lime2CharaNo == -1 && p.lime2Midoku0 == 0)
           << n << " page " << p.pageNo;
   }
