@@ -10,6 +10,7 @@
 #include "support/PageEffects.h"
 #include "support/StoryLibrary.h"
 #include "support/StoryPages.h"
+#include "story/SectionLists.h"
 
 namespace veltrana::testing {
 namespace {
@@ -99,10 +100,12 @@ TEST_F(Pages, EveryLineFitsOneScreenAndTheChoicesStandAsWritten) {
   EXPECT_EQ(read(603)->pageVector[0].serifText, read(601)->pageVector[0].serifText);
 }
 
+// Over every section of the branch and the four runs.
 TEST_F(Pages, OnlyTheLastSectionOfEachRunIsAnEndingAndTheRetryPointsAreTheirs) {
-  const std::map<int, int> kEndings = {{703, 0}, {802, 1}};
-  const std::set<int> kRetryPoints = {600, 602, 603, 700, 800};
-  for (int n : sections()) {
+  const std::map<int, int> kEndings = {{703, 0}, {802, 1}, {905, 2}, {1002, 3}};
+  const std::set<int> kRetryPoints = {600, 602, 603, 700, 800, 900, 902, 1000};
+  for (const SectionEntry& entry : ending0to3Sections()) {
+    const int n = entry.sctNo;
     SCOPED_TRACE("Section" + std::to_string(n));
     auto s = read(n);
     EXPECT_EQ(s->isEnd(), kEndings.contains(n));
@@ -112,8 +115,7 @@ TEST_F(Pages, OnlyTheLastSectionOfEachRunIsAnEndingAndTheRetryPointsAreTheirs) {
     const bool retry = n % 100 == 0 || s->isNazoSection() || s->isSentakuSection() || s->isTalkSection();
     EXPECT_EQ(retry, kRetryPoints.contains(n));
   }
-  EXPECT_EQ(EndPro::getEndSctNo(0), 700);
-  EXPECT_EQ(EndPro::getEndSctNo(1), 800);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(EndPro::getEndSctNo(k), 700 + 100 * k);
 }
 
 // Page by page: open, close, talk view (h the home view), telephone overlay state ('.' none).
