@@ -47,6 +47,10 @@ TEST(Explorer, EveryRoadOfTheRegisteredStory) {
   };
   EXPECT_EQ(report.gallery.badEnds, keys(report.badEnds));
   EXPECT_EQ(report.gallery.endings, keys(report.endings));
+  // The whole story stands: from a new game every bad end and every ending is reached, and the gallery then
+  // lists every one.
+  EXPECT_EQ(report.gallery.badEnds.size(), static_cast<std::size_t>(explorer::kStoryBadEnds));
+  EXPECT_EQ(report.gallery.endings.size(), static_cast<std::size_t>(explorer::kStoryEndings));
 
   const auto roadsLike = [&](const std::string& pattern) {
     const std::regex re(pattern);
