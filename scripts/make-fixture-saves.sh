@@ -102,11 +102,15 @@ ending3() { with_meters ending3 20 70; }
 ending4() { with_meters ending4 60 30; }
 # Both meters between 10 and 49: "选择现女友" in 602 leads into the run of ending 5.
 ending5() { with_meters ending5 30 30; }
+# Both meters below 50, hers not below 10: "选择瑟兰娜" in 602 leads into the run of ending 6.
+ending6() { with_meters ending6 30 20; }
+# A game saved on entering ending 6's second room, 1305: from ending6 through the first room.
+room1305() { play_road room1305 --save-from "$fixtures/ending6" ending6_room1303.play; }
 # Both meters at 50 or more: 601, with no choice, leads into the run of ending 7.
 ending7() { with_meters ending7 60 60; }
 
 all_roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 chapter5 chapter6 ending0 ending1 ending2 ending3 ending4
-  ending5 ending7)
+  ending5 ending6 room1305 ending7)
 roads=("$@")
 [[ ${#roads[@]} -eq 0 ]] && roads=("${all_roads[@]}")
 for road in "${roads[@]}"; do

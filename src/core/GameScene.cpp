@@ -255,7 +255,7 @@ void GameScene::enterSection(int sctNo) {
 }
 
 void GameScene::toNext() {
-  if (sleepFlg != 0 || zoomFlg != 0 || vibFlg != 0 || !section) return;
+  if (sleepFlg != 0 || zoomFlg != 0 || vibFlg != 0 || !section || leavingFlg != 0) return;
   resetZoom();
   resetVibration();
   // Whoever asked may be the section itself; it lives until this step is over.
@@ -373,7 +373,10 @@ void GameScene::playSaveMark() { save_mc_->gotoAndPlay(2); }
 
 // --- Scene switch
 
+// While the loading clip covers the switch, a room's own timeline may still ask to go on; the screen is gone
+// for the story from here, so that nothing is started or saved behind it.
 void GameScene::toTitle() {
+  leavingFlg = 1;
   moveSceneNo = Main::SCENE_TITLE;
   loading_->visible = true;
   loading_->gotoAndPlay("out");
@@ -381,6 +384,7 @@ void GameScene::toTitle() {
 }
 
 void GameScene::toGame() {
+  leavingFlg = 1;
   moveSceneNo = Main::SCENE_GAME;
   loading_->visible = true;
   loading_->gotoAndPlay("out");

@@ -72,6 +72,7 @@ class GameScene : public rt::MovieClip,
   int giwakuChara = -1;
   int giwakuPointMax = 0;
   int moveSceneNo = 0;
+  int leavingFlg = 0;  // 1 from the start of the switch away: no further step is taken
 
   int sleepFlg = 0;
   int sleepTimeCnt = 0;

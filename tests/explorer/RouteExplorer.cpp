@@ -213,6 +213,9 @@ class Walk {
   bool endWith(const std::array<int, N>& now, Records<N>& records, int sctNo, int expected, const std::string& what);
 
   void finalChecks();
+  void checkGallery();
+  void compareListing(const std::map<int, int>& recorded, const std::set<int>& listed, const std::string& what,
+                      std::string (*where)(int));
 
   const ExplorerOptions& options_;
   const veltrana::SectionRegistry& sections_;
@@ -713,6 +716,41 @@ void Walk::finalChecks() {
   }
 }
 
+// The game started again on the save folder every road played on, as a player who cleared them all would see it.
+void Walk::checkGallery() {
+  if (options_.beforeGallery) options_.beforeGallery(session_);
+  std::string error;
+  Gallery gallery(session_,
+                  [this](const std::string& text, std::string& output) { return play(parsed(text), output); });
+  const auto listing = play(parsed("restart"), error) ? gallery.read(error) : std::nullopt;
+  heardStderr();
+  if (!listing) {
+    fail("the gallery could not be read: " + error);
+    return;
+  }
+  report_.gallery = *listing;
+  for (const auto& f : listing->faults) fail(f);
+  compareListing(report_.badEnds, listing->badEnds, "bad end",
+                 [](int n) { return "section " + std::to_string(veltrana::EndPro::getBadEndSctNo(n)); });
+  compareListing(report_.endings, listing->endings, "ending",
+                 [](int n) { return "its run starts at " + std::to_string(veltrana::EndPro::getEndSctNo(n)); });
+}
+
+void Walk::compareListing(const std::map<int, int>& recorded, const std::set<int>& listed, const std::string& what,
+                          std::string (*where)(int)) {
+  std::set<int> ends = listed;
+  for (const auto& [n, times] : recorded)
+    if (times > 0) ends.insert(n);
+  for (int n : ends) {
+    const auto r = recorded.find(n);
+    const bool wasRecorded = r != recorded.end() && r->second > 0;
+    if (wasRecorded == listed.contains(n)) continue;
+    const std::string end = what + " " + std::to_string(n) + " (" + where(n) + ")";
+    fail(wasRecorded ? end + " was recorded and the gallery does not list it as cleared"
+                     : end + " is listed as cleared in the gallery and no road recorded it");
+  }
+}
+
 ExplorerReport Walk::run() {
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::string> errors;
@@ -731,6 +769,8 @@ ExplorerReport Walk::run() {
     if (restart(fork)) playRoad();
   }
   trail_.clear();
+  // The gallery first: what the game says on stderr while it shows is heard, unmixed with the checks' own reading.
+  checkGallery();
   finalChecks();
   report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return report_;
@@ -752,7 +792,8 @@ std::string ExplorerReport::summary() const {
     << " not written yet), bad ends " << bad << " of " << kStoryBadEnds << ", endings " << ends << " of "
     << kStoryEndings << ", roads played " << roads.size() << " (" << leftStory
     << " end where the story is not written yet, " << repeats << " at a repeat, longest " << longest
-    << " steps), steps " << steps << ", time " << seconds << " s, failures " << failures.size();
+    << " steps), steps " << steps << ", gallery lists " << gallery.badEnds.size() << " bad ends and "
+    << gallery.endings.size() << " endings as cleared, time " << seconds << " s, failures " << failures.size();
   return s.str();
 }
 

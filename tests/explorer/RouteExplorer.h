@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "explorer/Gallery.h"
+
 namespace frontend {
 class PlaySession;
 }
@@ -37,6 +39,8 @@ struct ExplorerOptions {
   int lastChapter = 6;
   // Called after each section entered, once its snapshot is read; tests inject faults here.
   std::function<void(frontend::PlaySession& session, int sctNo)> onEnter;
+  // Called once every road is played, before the game starts again to show its gallery; tests inject faults here.
+  std::function<void(frontend::PlaySession& session)> beforeGallery;
 };
 
 struct ExplorerReport {
@@ -55,6 +59,8 @@ struct ExplorerReport {
   std::set<int> notWritten;                        // the sections those roads move to
   int repeats = 0;                                 // roads that stop on entering a section of theirs anew, unchanged
   int steps = 0;                                   // sections entered, all roads together
+  // What the title's gallery lists once every road is played, the game started again on the same save folder.
+  GalleryListing gallery;
   double seconds = 0;
   std::vector<std::string> failures;
 
@@ -64,7 +70,9 @@ struct ExplorerReport {
 // Plays every road of the registered story from a new game on the real game, headless: every option of every
 // choice, every reply of every message and leaving it unanswered, every recorded road of every room. Each fork
 // restarts from the step saved on entering its section, as the retry list does. A road that enters a section it
-// entered before, saved and playing in the same state, has gone round a loop and stops there.
+// entered before, saved and playing in the same state, has gone round a loop and stops there. Every road plays on
+// one save folder, as one player clearing every end in one saved game; at the end the game starts again on it and
+// its gallery must list as cleared every end the roads recorded, and no other.
 ExplorerReport explore(const ExplorerOptions& options = {});
 
 }  // namespace explorer

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,42 @@ inline bool overCaptionedArt(const rt::SymbolDef& view, const rt::Rect& r) {
   });
 }
 
+// Each tap area of the list (index: view number + area) lies exactly over a captioned object its view draws, clear
+// of the controls; the room has no area beyond the list.
+inline void expectTapAreasOverTheirObjects(const Section& section, const std::vector<int>& taps) {
+  for (int index : taps) {
+    const Bg* view = section.getBg(index - index % 10);
+    rt::DisplayObject* area = section.getTap(index);
+    ASSERT_TRUE(view && area && view->symbol()) << section.sctNo << " " << index;
+    const rt::Rect r = area->getBounds(view);
+    EXPECT_TRUE(clearOfControls(r, view->typeNo == Bg::TYPE_POPUP)) << section.sctNo << " " << index;
+    EXPECT_TRUE(overCaptionedArt(*view->symbol(), r)) << section.sctNo << " " << index;
+  }
+  int areas = 0;
+  for (auto* t : section.tapArray) areas += t != nullptr;
+  EXPECT_EQ(areas, static_cast<int>(taps.size())) << section.sctNo << ": no area beyond the table";
+}
+
 // The flag keys of the props a view holds, in their order.
 inline std::vector<std::string> propKeys(const Bg& view) {
   std::vector<std::string> keys;
   for (const auto& child : view.children())
     if (auto* prop = dynamic_cast<Mono*>(child.get())) keys.push_back(prop->flagKey);
   return keys;
+}
+
+// A room holds exactly the views listed (a number not divisible by 100 is a popup), each with the props of the
+// flags listed, in their order.
+inline void expectViewsAndProps(const Section& section, const std::map<int, std::vector<std::string>>& props) {
+  int views = 0;
+  for (auto* v : section.bgVector) views += v != nullptr;
+  EXPECT_EQ(views, static_cast<int>(props.size())) << section.sctNo;
+  for (const auto& [bgNo, keys] : props) {
+    const Bg* view = section.getBg(bgNo);
+    ASSERT_NE(view, nullptr) << section.sctNo << " " << bgNo;
+    EXPECT_EQ(view->typeNo == Bg::TYPE_POPUP, bgNo % 100 != 0) << section.sctNo << " " << bgNo;
+    EXPECT_EQ(propKeys(*view), keys) << section.sctNo << " " << bgNo;
+  }
 }
 
 }  // namespace veltrana::testing

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,14 +30,27 @@ std::string failuresOf(const ExplorerReport& report) {
 }
 
 // Every road of the story as it is registered: each section reached, each bad end and ending recorded once,
-// no stall, nothing on stderr, every retry in the state it saved. Roads into sections still to be written end
-// there; chapter 4's search loop is gone round once each way and stops at the repeat.
+// no stall, nothing on stderr, every retry in the state it saved, and the gallery of the game started again
+// lists every end recorded. Roads into sections still to be written end there; chapter 4's search loop is gone
+// round once each way and stops at the repeat.
 TEST(Explorer, EveryRoadOfTheRegisteredStory) {
   const ExplorerReport report = explorer::explore();
   std::cout << report.summary() << std::endl;
   for (const auto& [road, length] : report.roads) std::cout << "  " << length << " steps: " << road << "\n";
   EXPECT_TRUE(report.failures.empty()) << failuresOf(report);
   for (int n : veltrana::SectionRegistry::story().numbers()) EXPECT_TRUE(report.reached.contains(n)) << n;
+  const auto keys = [](const std::map<int, int>& records) {
+    std::set<int> out;
+    for (const auto& [n, times] : records)
+      if (times > 0) out.insert(n);
+    return out;
+  };
+  EXPECT_EQ(report.gallery.badEnds, keys(report.badEnds));
+  EXPECT_EQ(report.gallery.endings, keys(report.endings));
+  // The whole story stands: from a new game every bad end and every ending is reached, and the gallery then
+  // lists every one.
+  EXPECT_EQ(report.gallery.badEnds.size(), static_cast<std::size_t>(explorer::kStoryBadEnds));
+  EXPECT_EQ(report.gallery.endings.size(), static_cast<std::size_t>(explorer::kStoryEndings));
 
   const auto roadsLike = [&](const std::string& pattern) {
     const std::regex re(pattern);
@@ -101,6 +116,23 @@ void injectFaults(frontend::PlaySession& session, int sctNo, bool& wrongAnswerGi
   }
 }
 
+// The saved records as a faulty save would leave them once every road is played: bad end 1 lost, ending 3
+// marked cleared with no road to it.
+void injectRecordFaults(frontend::PlaySession& session) {
+  struct Change {
+    const char* key;
+    std::size_t n;
+    double value;
+  };
+  rt::SharedObject* records = session.runtime().store().getLocal(std::string(Main::appName));
+  for (const Change& c : {Change{"badEndClearFlg", 1, 0}, Change{"endClearFlg", 3, 1}}) {
+    auto record = records->numbers(c.key).value_or(std::vector<double>{});
+    if (record.size() > c.n) record[c.n] = c.value;
+    records->set(c.key, record);
+  }
+  records->flush();
+}
+
 // Chapters 0 and 1 with faults put in: each is named with its road, and nothing else fails.
 TEST(Explorer, NamesTheRoadOfEachFault) {
   const veltrana::SectionRegistry sections{veltrana::chapter01Sections(), kUnreachable};
@@ -111,6 +143,7 @@ TEST(Explorer, NamesTheRoadOfEachFault) {
   options.onEnter = [given = false](frontend::PlaySession& session, int sctNo) mutable {
     injectFaults(session, sctNo, given);
   };
+  options.beforeGallery = injectRecordFaults;
   const ExplorerReport report = explorer::explore(options);
 
   const std::vector<std::string> expected = {
@@ -124,6 +157,9 @@ TEST(Explorer, NamesTheRoadOfEachFault) {
       R"(^road 0 > .* > 11 choice 2/3 > 13: the game said on stderr: sections: a slip in section 13$)",
       R"(^road 0 > .* > 100 [^>]* > 101: the retry into step \d+ \(section 101\) restarts in another state than saved: meters [0-9]+/[0-9]+ → 99/99$)",
       R"(^road 0 > 1 room 1_solved > 2 choice 2/2 > 5 > 6 room 6_zz_idle: stalled in section 6 for 1800 frames: .*$)",
+      R"(^bad end 1 \(section 4\) was recorded and the gallery does not list it as cleared$)",
+      R"(^bad end 2 \(section 7\) is listed as cleared in the gallery and no road recorded it$)",
+      R"(^ending 3 \(its run starts at \d+\) is listed as cleared in the gallery and no road recorded it$)",
   };
   for (const auto& pattern : expected) {
     const std::regex re(pattern);

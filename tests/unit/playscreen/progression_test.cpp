@@ -268,5 +268,25 @@ TEST_F(Progression, ASectionReplacedFromItsOwnHandlersDoesNotCrash) {
   }
 }
 
+// Once the loading clip covers the way to another screen, a view's animation that asks to go on starts nothing
+// and saves nothing behind it.
+TEST_F(Progression, AScreenOnItsWayOutTakesNoFurtherStep) {
+  for (bool toTitle : {true, false}) {
+    SCOPED_TRACE(toTitle);
+    flags().delAllObjStat();
+    shell.calls.clear();
+    standAt(kAnimRoom);
+    playShown();
+    toTitle ? scene->toTitle() : scene->toGame();
+    scene->section->getBg(0)->gotoAndPlay(2);
+    frame();
+    EXPECT_EQ(scene->section->sctNo, kAnimRoom);
+    EXPECT_EQ(main->sequenceNo, 0);
+    EXPECT_EQ(stored("veltrana")["sequenceArray"][1], -1);
+    frame(20);
+    EXPECT_EQ(shell.calls, std::vector<std::string>{toTitle ? "toTitle" : "toGame"});
+  }
+}
+
 }  // namespace
 }  // namespace veltrana::testing

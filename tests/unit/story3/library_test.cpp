@@ -54,12 +54,6 @@ TEST_F(Library, TheStoryFramesHoldTheirEffectsAndProps) {
   }
 }
 
-// Each area lies exactly over a captioned object drawn in its view.
-bool overACaptionedObject(const rt::Library& library, int sctNo, const Bg& view, const rt::Rect& r) {
-  const rt::SymbolDef* def = library.find("Sec" + std::to_string(sctNo) + "Bg" + std::to_string(view.bgNo));
-  return def && overCaptionedArt(*def, r);
-}
-
 struct RoomCase {
   int sctNo;
   std::vector<int> taps;
@@ -84,35 +78,11 @@ const RoomCase kRooms[] = {
 };
 
 TEST_F(Library, EveryTapAreaLiesOverADrawnObjectClearOfTheControls) {
-  for (const RoomCase& room : kRooms) {
-    auto section = read(room.sctNo);
-    for (int index : room.taps) {
-      const Bg* view = section->getBg(index - index % 10);
-      rt::DisplayObject* area = section->getTap(index);
-      ASSERT_TRUE(view && area) << room.sctNo << " " << index;
-      const rt::Rect r = area->getBounds(view);
-      EXPECT_TRUE(clearOfControls(r, view->typeNo == Bg::TYPE_POPUP)) << room.sctNo << " " << index;
-      EXPECT_TRUE(overACaptionedObject(runtime->library(), room.sctNo, *view, r)) << room.sctNo << " " << index;
-    }
-    int areas = 0;
-    for (auto* t : section->tapArray) areas += t != nullptr;
-    EXPECT_EQ(areas, static_cast<int>(room.taps.size())) << room.sctNo << ": no area beyond the table";
-  }
+  for (const RoomCase& room : kRooms) expectTapAreasOverTheirObjects(*read(room.sctNo), room.taps);
 }
 
 TEST_F(Library, TheRoomsPropsStandWhereTheirThingsAreAndShowTheirFlags) {
-  for (const RoomCase& room : kRooms) {
-    auto section = read(room.sctNo);
-    int views = 0;
-    for (auto* v : section->bgVector) views += v != nullptr;
-    EXPECT_EQ(views, static_cast<int>(room.props.size())) << room.sctNo;
-    for (const auto& [bgNo, keys] : room.props) {
-      const Bg* view = section->getBg(bgNo);
-      ASSERT_NE(view, nullptr) << room.sctNo << " " << bgNo;
-      EXPECT_EQ(view->typeNo == Bg::TYPE_POPUP, bgNo % 100 != 0) << bgNo;
-      EXPECT_EQ(propKeys(*view), keys) << room.sctNo << " " << bgNo;
-    }
-  }
+  for (const RoomCase& room : kRooms) expectViewsAndProps(*read(room.sctNo), room.props);
 }
 
 TEST_F(Library, TimeAttackCardThreeNamesTheBelongingsRoom) {
