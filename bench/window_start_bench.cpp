@@ -46,20 +46,22 @@ void WindowToFirstPresentedFrame(benchmark::State& state) {
     return bench::runQuietly({game, "--save-dir", dir.string(), "--scale", "1", "--quit-after-frames", "1", "--frame-report"},
                              report.string());
   };
-  if (run() != 0) return state.SkipWithError("the game did not present a frame");  // makes the saves
   double toExitMs = 0;
+  bool presenting = run() == 0;  // makes the saves
   for (auto _ : state) {
+    if (!presenting) break;
     const Clock::time_point started = Clock::now();
     const int status = run();
     const Clock::time_point ended = Clock::now();
     const double presented = firstPresentedMs(report);
-    if (status != 0 || presented < 0) return state.SkipWithError("the game did not present a frame");
+    presenting = status == 0 && presented >= 0;
     state.SetIterationTime((presented - steadyMs(started)) / 1000);
     toExitMs += steadyMs(ended) - steadyMs(started);
   }
-  state.counters["to_exit_ms"] = benchmark::Counter(toExitMs, benchmark::Counter::kAvgIterations);
   fs::remove_all(dir);
   fs::remove(report);
+  if (!presenting) return state.SkipWithError("the game did not present a frame");
+  state.counters["to_exit_ms"] = benchmark::Counter(toExitMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(WindowToFirstPresentedFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(15)->ReportAggregatesOnly(true);
 
