@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "runtime/system/SharedObject.h"
+#include "runtime/system/DynamicLibrary.h"
 
 namespace frontend {
 
@@ -11,9 +11,9 @@ namespace {
 constexpr const char* kSoname = "libSDL2_mixer-2.0.so.0";
 
 std::optional<MixerLibrary> load(std::string& why) {
-  void* handle = rt::SharedObject::open(kSoname, why);
+  void* handle = rt::DynamicLibrary::open(kSoname, why);
   if (!handle) return std::nullopt;
-  auto bind = [handle](const char* name, auto& out) { return rt::SharedObject::bind(handle, name, out); };
+  auto bind = [handle](const char* name, auto& out) { return rt::DynamicLibrary::bind(handle, name, out); };
   MixerLibrary m{};
   const bool bound = bind("Mix_OpenAudio", m.openAudio) && bind("Mix_CloseAudio", m.closeAudio) &&
                      bind("Mix_QuerySpec", m.querySpec) && bind("Mix_AllocateChannels", m.allocateChannels) &&

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/system/SharedObject.h"
+#include "runtime/system/DynamicLibrary.h"
 
 namespace rt {
 
@@ -14,9 +14,9 @@ namespace {
 constexpr const char* kSoname = "libcurl.so.4";
 
 std::optional<CurlLibrary> load(std::string& why) {
-  void* handle = SharedObject::open(kSoname, why);
+  void* handle = DynamicLibrary::open(kSoname, why);
   if (!handle) return std::nullopt;
-  auto bind = [handle](const char* name, auto& out) { return SharedObject::bind(handle, name, out); };
+  auto bind = [handle](const char* name, auto& out) { return DynamicLibrary::bind(handle, name, out); };
   using GlobalInit = CURLcode (*)(long);
   GlobalInit globalInit = nullptr;
   CurlLibrary c{};

@@ -8,7 +8,7 @@ namespace rt {
 
 // A shared library opened while the program runs, for one that most runs, or their first moments, never need.
 // It stays loaded for the rest of the process.
-class SharedObject {
+class DynamicLibrary {
  public:
   // nullptr with `why` when it cannot be opened.
   static void* open(const char* soname, std::string& why) {
