@@ -9,7 +9,7 @@
 #include "core/SoundEffect.h"
 #include "phone/LimePro.h"
 #include "runtime/text/Unicode.h"
-#include "support/PageExtras.h"
+#include "support/PageEffects.h"
 #include "support/StoryPages.h"
 #include "story/chapter2/ZerlFacts.h"
 

@@ -8,7 +8,7 @@
 #include "core/ItemPro.h"
 #include "core/SoundEffect.h"
 #include "phone/LimePro.h"
-#include "support/PageExtras.h"
+#include "support/PageEffects.h"
 #include "support/StoryPages.h"
 #include "story/chapter5/CafeFacts.h"
 
