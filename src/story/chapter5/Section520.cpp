@@ -37,7 +37,7 @@ Section520::Section520(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(10).say(ZERL, "真的耶！\n聊得太开心，完全没注意到。");
   kit.page().frame(11).say(IMA, "今天就先到这里吧。");
   kit.page().frame(11).say(ME, "也是，差不多该走了。");
-  kit.page().frame(12).say(ZERL, "呜……还想再多聊一会儿的说。");
+  kit.page().frame(12).say(ZERL, "呜……人家还想再多聊一会儿嘛。");
   kit.page().frame(12).say(ME, "以后还有机会嘛。");
   kit.page().frame(13).say(IMA, "那下次，我们三个人再一起见面吧？");
   kit.page().frame(13).say(NARRATION, "三个人……一起？");

@@ -1,8 +1,11 @@
 #include "story/ending0to3/Section801.h"
 
+#include <string>
+
 #include "core/Main.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/chapter5/CafeFacts.h"
 
 namespace veltrana {
 
@@ -36,7 +39,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(12).say(IMA, "你真温柔呢。");
   kit.page().frame(12).say(ME, "这是我自己的家，\n帮忙是理所当然的。");
   kit.page().frame(12).say(NARRATION, "她一边擦着窗户，\n一边轻轻地笑了。");
-  kit.page().frame(13).say(IMA, "以前的女朋友，\n你也会这样帮她们吗？");
+  kit.page().frame(13).say(IMA, "你说你一直是一个人……\n真的一次恋爱都没谈过吗？");
   kit.page().frame(13).say(ME, "那你呢？\n以前的男朋友，你都是怎么分手的？");
   kit.page().frame(14).say(IMA, "嗯……怎么说呢。");
   kit.page().frame(14).fade();
@@ -77,12 +80,12 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(28).say(NARRATION, "我把一切都告诉了她。");
   kit.page().frame(29).bgm(9).say(IMA, "……你比我交往过的任何一个男人\n都要差劲。");
   kit.page().frame(29).say(ME, "你怎么骂我都可以。");
-  kit.page().frame(29).say(IMA, "连瑟兰娜这个朋友，\n我也要失去了。\n……我现在，好恨她。");
+  kit.page().frame(29).say(IMA, std::string("连") + cafe::HANDLE_ZERL + "这个朋友，\n我也要失去了。\n……我现在，好恨她。");
   kit.page().frame(30).say(IMA, "你们两个满嘴谎话，\n都是最差劲的人！");
   kit.page().frame(30).say(ME, "对不起！真的对不起！");
   kit.page().frame(30).se(Main::standSound, Main::soundTransform100).say(NARRATION, "我当场跪了下来。");
   kit.page().frame(30).say(NARRATION, "宁可辜负这么好的女孩，\n我也要和瑟兰娜在一起。");
-  kit.page().frame(31).say(IMA, "要是我把这些都告诉瑟兰娜，\n你就全完了哦。");
+  kit.page().frame(31).say(IMA, std::string("要是我把这些都告诉") + cafe::HANDLE_ZERL + "，\n你就全完了哦。");
   kit.page().frame(32).say(IMA, "……你真是个笨蛋。");
   kit.page().frame(32).fade();
   kit.page().frame(33).say(IMA, "我不会原谅你的。");
