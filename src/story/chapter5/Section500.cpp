@@ -16,7 +16,7 @@ Section500::Section500(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(NARRATION, "窗帘缝里透进来的阳光，把我晃醒了。");
   kit.page().say(NARRATION, "这里是瑟兰娜的房间。\n昨晚我终究没能说出分手，就这么留下了。");
   kit.page().lime(LimePro::TALK_INDEX_IMA + 10).say(NARRATION, "枕边的手机震了一下。\n是女朋友发来的LIME。");
-  kit.page().frame(2).say(ZERL, "早上好～睡得好吗？\n你的睡脸超可爱的哦♪");
+  kit.page().frame(2).say(ZERL, "早上好～睡得好吗？\n你的睡脸超可爱的哦～");
   kit.page().frame(2).say(NARRATION, "瑟兰娜笑眯眯地看着我。\n昨天那个淋得浑身湿透、哭个不停的她，\n好像从来没有存在过。");
   kit.page().frame(2).say(ME, "……你一直盯着我睡觉？");
   kit.page().frame(3).say(ZERL, "嗯！看了好久好久呢。\n怎么，害羞啦？");
@@ -24,7 +24,7 @@ Section500::Section500(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(5).say(ME, "嗯，是有点害羞。");
   kit.page().frame(6).say(ZERL, "诶？你今天怎么这么老实……\n反、反而是我不好意思了啦！");
   kit.page().frame(7).say(ZERL, "对了对了，我今天要出门哦～");
-  kit.page().frame(7).say(ZERL, "跟你在一起当然也很开心，\n可是今天这个，比见到你还让我期待呢♪");
+  kit.page().frame(7).say(ZERL, "跟你在一起当然也很开心，\n可是今天这个，比见到你还让我期待呢～");
   kit.page().frame(8).say(NARRATION, "比见到我还期待……\n这话听着真有点伤人。");
   kit.page().frame(8).say(NARRATION, "不过，她有别的安排，对我来说正好。");
   kit.page().frame(8).say(NARRATION, "趁这个机会回家，好好理一理思路吧。");

@@ -21,7 +21,7 @@ Section505::Section505(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).bgm(5);
   kit.page().frame(3).say(NARRATION, "就在这时，响起了一阵手机铃声。");
   kit.page().frame(3).say(NARRATION, "是瑟兰娜的手机。");
-  kit.page().frame(4).say(ZERL, "啊，不好意思，我接个电话～\n你先跟她解释一下我们的关系哦♪");
+  kit.page().frame(4).say(ZERL, "啊，不好意思，我接个电话～\n你先跟她解释一下我们的关系哦～");
   kit.page().frame(5).se(Main::hugSound, Main::soundTransform150).say(NARRATION, "瑟兰娜拍了拍我的肩膀，\n冲我眨了眨眼。");
   kit.page().frame(6).say(NARRATION, "解释我们的关系……\n这种事，叫我怎么解释啊。");
   kit.page().frame(7).se(Main::dashSound, Main::soundTransform100)

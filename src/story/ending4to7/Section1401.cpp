@@ -17,7 +17,7 @@ Section1401::Section1401(Main* main, PlayScreen* gameScene, int startNo)
   SectionKit kit(*this);
   const std::string miaoling = cafe::HANDLE_IMA;
   kit.page().sleep(0.5).bgm(2).se(Main::doorOpenSound, Main::soundTransform100);
-  kit.page().frame(2).say(ZERL, "打扰啦～！\n好久没来你家了呢♪");
+  kit.page().frame(2).say(ZERL, "打扰啦～！\n好久没来你家了呢～");
   kit.page().frame(2).say(ME, "哦，来了啊。");
   kit.page().frame(2).say(NARRATION, "说起来，确实好久了。\n这阵子，女朋友总是在我身边。");
   kit.page().frame(3).say(IMA, "打扰了～\n我也一起来啦。");
