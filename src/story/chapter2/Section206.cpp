@@ -39,7 +39,7 @@ const Line kLines[] = {
     {7, "地上的娃娃，凑近一看，\n胳膊和耳朵都快掉了，还脏兮兮的。"},
     {8, "堆成山的动画DVD和漫画。\n跟她以前逼我看的那张DVD是一类的。"},
     {100, "真想从这堆麻烦里逃走……\n可是今天，必须把话说清楚。"},
-    {101, "衣服扔得到处都是。\n这下怎么弄都会皱的。"},
+    {101, "衣服扔得到处都是。\n这么堆着，全都要皱了。"},
     {102, "好多长得差不多的娃娃躺在地上。"},
     {103, "连薯片都摊在这里……这也太过分了吧。"},
     {200, "……？"},
@@ -53,7 +53,7 @@ const Line kLines[] = {
 Section206::Section206(Main* main, PlayScreen* gameScene, int startNo)
     : Section(206, main, gameScene, TYPE_NAZO, startNo) {
   SectionKit kit(*this);
-  kit.title("瑟兰娜的房间を探索");
+  kit.title("探索瑟兰娜的房间");
   kit.ring({0, 100, 200});
   for (int bgNo : {0, 100, 200}) kit.view(bgNo).noDownArrow();
   kit.view(0).choices({"敲敲她的房门", "还是再等等吧", "", ""});

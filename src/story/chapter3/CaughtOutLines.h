@@ -13,7 +13,7 @@ inline constexpr std::array<StoryLine, 6> EXCUSES = {{
     {speaker::ME, "那、那是……我自己用的！"},
     {speaker::IMA, "男人会用这种颜色的东西？"},
     {speaker::ME, "是、是朋友落在这里的。"},
-    {speaker::IMA, "什么朋友？女的朋友吗？"},
+    {speaker::IMA, "什么朋友？是女孩子吗？"},
     {speaker::ME, "不，那个……"},
     {speaker::IMA, "够了。我不想再听你撒谎了。"},
 }};

@@ -16,7 +16,7 @@ Section301::Section301(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().se(Main::chimeSound, Main::soundTransform100);
   kit.page().say(NARRATION, "她来了！");
   kit.page().frame(2).sleep(1);
-  kit.page().frame(3).say(NARRATION, "对讲机前几天才找人修好。\n一听到铃声，就想起瑟兰娜找上门的那晚。");
+  kit.page().frame(3).say(NARRATION, "对讲机昨天才找人修好。\n一听到铃声，就想起瑟兰娜找上门的那晚。");
   kit.page().frame(3).say(NARRATION, std::string("不会的。瑟兰娜正和家人在外面旅行呢，") + fact::TRIP + "。");
 }
 
