@@ -28,7 +28,7 @@ Section1002::Section1002(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(6).say(ZERL, "今天要陪我逛一整天街哦～");
   kit.page().frame(6).say(ME, "好好好，陪你去就是了。");
   kit.page().frame(7).say(NARRATION, std::string("我和") + cafe::HANDLE_IMA + "的事，\n瑟兰娜到最后也不知道。");
-  kit.page().frame(7).say(NARRATION, "我们就这样，\n继续当着一对恋人。");
+  kit.page().frame(7).say(NARRATION, "我们就这样，\n继续交往了下去。");
   kit.page().frame(7).say(NARRATION, "还好当初留了她这条后路……\n总算没有两个都失去。");
   kit.page().frame(7).fade();
 }

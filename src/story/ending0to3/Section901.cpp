@@ -31,7 +31,7 @@ Section901::Section901(Main* main, PlayScreen* gameScene, int startNo)
       .frame(8)
       .se(Main::doorCloseSound, Main::soundTransform100)
       .bgm(0)
-      .say(NARRATION, "门“砰”地关上了。\n她像是要把手机藏起来似的，\n跑了出去。");
+      .say(NARRATION, "她像是要把手机藏起来似的，\n跑了出去。门“砰”地关上了。");
   kit.page().frame(8).say(NARRATION, "……那个铃声，我记得。");
   kit.page().frame(8).fade();
   // The café of day 5: the same tone took her away just as he was caught between the two.

@@ -30,7 +30,7 @@ Section905::Section905(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(9).say(IMA, "家里的事交给我就好。");
   kit.page().frame(10).say(IMA, "照顾男朋友，\n本来就是女朋友该做的嘛～");
   kit.page().frame(11).say(NARRATION, "……与其说是女朋友，\n“老婆”这个词好像更适合她。");
-  kit.page().frame(12).say(ME, "不过再这样下去，\n我的学分可能要挂了……");
+  kit.page().frame(12).say(ME, "不过再这样下去，\n我的学分怕是要不够了……");
   kit.page().frame(13).say(IMA, "诶？都怪我没注意到……\n对不起。");
   kit.page().frame(14).say(ME, "没有的事……咳、咳咳！");
   kit.page().frame(15).say(IMA, "你咳嗽了！\n是不是感冒了？");
@@ -49,7 +49,7 @@ Section905::Section905(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(19).say(NARRATION, "被她这样看着，\n我就什么都说不出来了。");
   kit.page().frame(19).say(NARRATION, "被她宠着的日子，\n还会一直持续下去吧。");
   kit.page().frame(19).fade();
-  kit.page().frame(20).say(NARRATION, "我就这样，作为被她宠坏的男朋友，\n幸福地生活着。");
+  kit.page().frame(20).say(NARRATION, "就这样，我成了被她宠坏的男朋友，\n幸福地过着每一天。");
   kit.page().frame(20).sleep(0.5);
 }
 
