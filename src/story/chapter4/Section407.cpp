@@ -20,7 +20,7 @@ Section407::Section407(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(3).say(ZERL, "……呐。");
   kit.page().frame(4).say(ZERL, "这是什么？你给我解释一下。");
   kit.page().frame(4).zoom(270, 375, 0.1, 3);
-  kit.page().frame(5).se(Main::shockSound, Main::soundTransform100).say(NARRATION, "她手里拿着的，是我的手机。\n是我放在裤子口袋里的那部。");
+  kit.page().frame(5).se(Main::shockSound, Main::soundTransform100).say(NARRATION, "她手里拿着的，是我的手机。\n我明明把它塞在了裤子口袋里……");
   kit.page().frame(5).bgm(11).say(ME, "你、你怎么随便翻别人的衣服……");
   kit.page().frame(6).se(Main::crashSound, Main::soundTransform70).say(ZERL, "少转移话题！");
   kit.page().frame(6).say(ZERL, "这个女人是谁？\n「昨天谢谢你陪我」是什么意思？");

@@ -14,7 +14,7 @@ Section422::Section422(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().fade().lime(LimePro::TALK_INDEX_IMA + 8);
   kit.page().frame(2).bgm(16).say(NARRATION, "玄关放着一把雨伞。\n是瑟兰娜的，先借用一下吧。");
   kit.page().frame(2).say(NARRATION, "外面的雨比刚才更大了。");
-  kit.page().frame(2).say(NARRATION, "瑟兰娜最讨厌把衣服弄脏了。");
+  kit.page().frame(2).say(NARRATION, "瑟兰娜最讨厌淋雨弄湿衣服了。");
   kit.page().frame(2).say(NARRATION, "她现在说不定已经淋透了……\n得赶紧找到她。");
   kit.page().frame(2).fade();
 }
