@@ -19,18 +19,17 @@ export DISPLAY=:$display
 
 "$game" --save-dir "$work/save" --scale 1 --frame-report 2>"$work/game.err" &
 game_pid=$!
-hz=$(getconf CLK_TCK)
-
-# CPU ticks (user + system) the game has used so far.
-ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+# Nanoseconds the game's threads have run so far, from the scheduler's own count: the tick counts of
+# /proc/PID/stat charge a process that wakes for a moment thirty times a second by whole 10 ms ticks.
+cpu_ns() { cat /proc/"$game_pid"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d\n", ns }'; }
 
 # Share of one core over the next 10 seconds.
 measure() {
   local before after
-  before=$(ticks)
+  before=$(cpu_ns)
   sleep 10
-  after=$(ticks)
-  awk -v t=$((after - before)) -v hz="$hz" -v what="$1" 'BEGIN { printf "%s: %.2f %% of a core over 10 s\n", what, 100 * t / hz / 10 }'
+  after=$(cpu_ns)
+  awk -v t=$((after - before)) -v what="$1" 'BEGIN { printf "%s: %.2f %% of a core over 10 s\n", what, 100 * t / 1e9 / 10 }'
 }
 
 # A left click at a window point (the window lies at the screen's top left), through the X test extension.

@@ -3,7 +3,11 @@
 // is from just before the program is started to the moment it says it presented (steady clock), so how long
 // it takes to end after that is not counted; the whole run to its end shows as the counter to_exit_ms. The
 // folder is kept in memory (/dev/shm) where there is one: the game writes its main save object at every
-// start, and the time a busy disk takes to sync it is not the program's.
+// start, and the time a busy disk takes to sync it is not the program's. The benchmark stays connected to the
+// X server throughout, as a desktop's window manager and panels are: an X server whose last client leaves
+// starts itself over (its keyboard map compiled anew, tens of milliseconds), and the next client to connect
+// would wait for that. Before each run it waits until the server has done with the last one.
+#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -30,6 +34,24 @@ double firstPresentedMs(const fs::path& report) {
   return -1;
 }
 
+// Another client of the X server for as long as it lives.
+class ServerClient {
+ public:
+  ServerClient() : display_(XOpenDisplay(nullptr)) {}
+  ~ServerClient() {
+    if (display_) XCloseDisplay(display_);
+  }
+  ServerClient(const ServerClient&) = delete;
+  ServerClient& operator=(const ServerClient&) = delete;
+
+  bool connected() const { return display_ != nullptr; }
+  // Returns once the server has answered a round trip, so everything asked of it before is done.
+  void sync() { XSync(display_, False); }
+
+ private:
+  Display* display_;
+};
+
 double steadyMs(Clock::time_point t) { return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count(); }
 
 void WindowToFirstPresentedFrame(benchmark::State& state) {
@@ -38,6 +60,8 @@ void WindowToFirstPresentedFrame(benchmark::State& state) {
   frontend::xvfb::Server server(binary);
   if (server.display().empty()) return state.SkipWithError("Xvfb did not start");
   setenv("DISPLAY", server.display().c_str(), 1);
+  ServerClient desktop;
+  if (!desktop.connected()) return state.SkipWithError("cannot connect to Xvfb");
   const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   const fs::path dir = base / ("window-start-bench-" + std::to_string(::getpid()));
   const fs::path report = dir.string() + ".report";
@@ -50,6 +74,7 @@ void WindowToFirstPresentedFrame(benchmark::State& state) {
   bool presenting = run() == 0;  // makes the saves
   for (auto _ : state) {
     if (!presenting) break;
+    desktop.sync();
     const Clock::time_point started = Clock::now();
     const int status = run();
     const Clock::time_point ended = Clock::now();

@@ -7,6 +7,7 @@
 
 #include "frontend/render/Blit.h"
 #include "frontend/render/ClipStack.h"
+#include "frontend/render/DrawList.h"
 #include "frontend/render/TextPainter.h"
 #include "frontend/render/TextureCache.h"
 #include "frontend/render/Tint.h"
@@ -51,8 +52,9 @@ int thickness(double lineWidth, double scale) {
 
 }  // namespace
 
-ArtPainter::ArtPainter(SDL_Renderer* renderer, TextureCache& cache, TextPainter& text, const ClipStack& clip)
-    : renderer_(renderer), cache_(cache), text_(text), clip_(clip) {}
+ArtPainter::ArtPainter(SDL_Renderer* renderer, TextureCache& cache, TextPainter& text, const ClipStack& clip,
+                       DrawList& list)
+    : renderer_(renderer), cache_(cache), text_(text), clip_(clip), list_(list) {}
 
 void ArtPainter::draw(const rt::ArtItem& item, const Affine& at, const rt::ColorTransform& tint) {
   if (item.fill) drawFill(item, at, tint);
@@ -74,8 +76,7 @@ void ArtPainter::drawFill(const rt::ArtItem& item, const Affine& at, const rt::C
   if (c.a == 0 || !onTarget(box)) return;
   if (item.shape == rt::ArtItem::Shape::Ellipse) return drawEllipse(box, 0, 0, c);
   if (c.a < 255) return drawSeeThroughBox(box, c);
-  setDrawColor(c);
-  SDL_RenderFillRect(renderer_, &box);
+  list_.fill(box, c, SDL_BLENDMODE_NONE);
 }
 
 // In software a blended fill costs several times what copying an opaque texture with an alpha does, so a
@@ -88,24 +89,17 @@ void ArtPainter::drawSeeThroughBox(const SDL_Rect& box, SDL_Color c) {
   const CachedTexture* solid = cache_.find(key);
   if (!solid) solid = cache_.put(key, solidTexture(shown.w, shown.h, c));
   if (!solid) return;
-  SDL_SetTextureAlphaMod(solid->texture, c.a);
-  SDL_RenderCopy(renderer_, solid->texture, nullptr, &shown);
+  list_.copy(*solid, nullptr, shown, c.a, SDL_FLIP_NONE);
 }
 
 CachedTexture ArtPainter::solidTexture(int w, int h, SDL_Color c) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   if (!surface) return {};
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, c.r, c.g, c.b));
-  CachedTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), w, h, 0};
+  CachedTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), w, h, 0, 0};
   SDL_FreeSurface(surface);
   if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   return entry;
-}
-
-// Opaque colour needs no blending, and a plain fill is many times faster than a blended one in software.
-void ArtPainter::setDrawColor(SDL_Color c) {
-  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
 }
 
 void ArtPainter::drawLine(const rt::ArtItem& item, const Affine& at, const rt::ColorTransform& tintBy) {
@@ -116,20 +110,21 @@ void ArtPainter::drawLine(const rt::ArtItem& item, const Affine& at, const rt::C
   if (c.a == 0 || !onTarget(outer)) return;
   const int thickX = thickness(item.lineWidth, at.sx), thickY = thickness(item.lineWidth, at.sy);
   if (item.shape == rt::ArtItem::Shape::Ellipse) return drawEllipse(outer, thickX, thickY, c);
-  setDrawColor(c);
-  drawBoxLine(outer, thickX, thickY);
+  drawBoxLine(outer, thickX, thickY, c);
 }
 
-void ArtPainter::drawBoxLine(const SDL_Rect& o, int thickX, int thickY) {
+// Opaque colour needs no blending, and a plain fill is many times faster than a blended one in software.
+void ArtPainter::drawBoxLine(const SDL_Rect& o, int thickX, int thickY, SDL_Color c) {
+  const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (o.w <= 2 * thickX || o.h <= 2 * thickY) {
-    SDL_RenderFillRect(renderer_, &o);
+    list_.fill(o, c, blend);
     return;
   }
   const SDL_Rect bars[] = {{o.x, o.y, o.w, thickY},
                            {o.x, o.y + o.h - thickY, o.w, thickY},
                            {o.x, o.y + thickY, thickX, o.h - 2 * thickY},
                            {o.x + o.w - thickX, o.y + thickY, thickX, o.h - 2 * thickY}};
-  SDL_RenderFillRects(renderer_, bars, 4);
+  for (const SDL_Rect& bar : bars) list_.fill(bar, c, blend);
 }
 
 void ArtPainter::drawEllipse(const SDL_Rect& box, int ringX, int ringY, SDL_Color c) {
@@ -137,8 +132,7 @@ void ArtPainter::drawEllipse(const SDL_Rect& box, int ringX, int ringY, SDL_Colo
   const int rx = ringX > 0 ? std::max(1, ringX * w / box.w) : 0, ry = ringY > 0 ? std::max(1, ringY * h / box.h) : 0;
   const CachedTexture* mask = ellipseMask(w, h, rx, ry, c);
   if (!mask) return;
-  SDL_SetTextureAlphaMod(mask->texture, c.a);
-  blitClipped(renderer_, *mask, box, clip_.current());
+  blitClipped(list_, *mask, box, clip_.current(), c.a);
 }
 
 const CachedTexture* ArtPainter::ellipseMask(int w, int h, int ringX, int ringY, SDL_Color c) {
@@ -153,7 +147,7 @@ const CachedTexture* ArtPainter::ellipseMask(int w, int h, int ringX, int ringY,
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < w; ++x) row[x] = static_cast<Uint32>(coverage(x, y, rx, ry, innerX, innerY)) << 24 | rgb;
   }
-  CachedTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), w, h, 0};
+  CachedTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), w, h, 0, 0};
   SDL_FreeSurface(surface);
   if (!entry.texture) return nullptr;
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/render/DrawList.h"
 #include "frontend/render/TextureCache.h"
 
 namespace frontend {
@@ -25,21 +26,18 @@ void sourceSpan(int shownStart, int shownSize, int dstStart, int dstSize, int te
 
 }  // namespace
 
-void blitClipped(SDL_Renderer* renderer, const CachedTexture& t, const SDL_Rect& dst, const SDL_Rect& clip,
+void blitClipped(DrawList& list, const CachedTexture& t, const SDL_Rect& dst, const SDL_Rect& clip, Uint8 alpha,
                  SDL_RendererFlip flip) {
   SDL_Rect shown;
   if (t.width <= 0 || t.height <= 0 || !SDL_IntersectRect(&dst, &clip, &shown)) return;
   if (flip == SDL_FLIP_NONE && dst.w == t.width && dst.h == t.height) {
-    SDL_RenderCopy(renderer, t.texture, nullptr, &dst);  // unscaled: SDL clips it without copies
+    list.copy(t, nullptr, dst, alpha, SDL_FLIP_NONE);  // unscaled: SDL clips it without copies
     return;
   }
   SDL_Rect src;
   sourceSpan(shown.x, shown.w, dst.x, dst.w, t.width, flip & SDL_FLIP_HORIZONTAL, src.x, src.w);
   sourceSpan(shown.y, shown.h, dst.y, dst.h, t.height, flip & SDL_FLIP_VERTICAL, src.y, src.h);
-  if (flip == SDL_FLIP_NONE)
-    SDL_RenderCopy(renderer, t.texture, &src, &shown);
-  else
-    SDL_RenderCopyEx(renderer, t.texture, &src, &shown, 0, nullptr, flip);
+  list.copy(t, &src, shown, alpha, flip);
 }
 
 }  // namespace frontend

@@ -6,11 +6,9 @@
 
 namespace frontend {
 
-// Nested clip rectangles of one renderer: each push narrows what is drawn until its pop.
+// Nested clip rectangles: each push narrows what is drawn until its pop.
 class ClipStack {
  public:
-  explicit ClipStack(SDL_Renderer* renderer) : renderer_(renderer) {}
-
   // Starts over with one rectangle (the stage on the target).
   void reset(const SDL_Rect& area);
   // Narrows to the part of `area` inside the current clip; false when nothing is left (then no pop).
@@ -19,9 +17,6 @@ class ClipStack {
   const SDL_Rect& current() const { return stack_.back(); }
 
  private:
-  void apply() const;
-
-  SDL_Renderer* renderer_;
   std::vector<SDL_Rect> stack_;
 };
 

@@ -1,6 +1,7 @@
 #include "frontend/render/StageRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "frontend/render/FontSet.h"
 #include "frontend/render/Tint.h"
@@ -46,12 +47,24 @@ std::vector<rt::ArtItem> webViewPanels(const rt::WebViews& views) {
   return panels;
 }
 
+// Software targets are plain memory that holds its pixels from one present to the next; what the others hold
+// after a present is undefined.
+bool keepsPicture(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
+}
+
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer) : StageRenderer(renderer, FontSet::instance()) {}
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), clip_(renderer), text_(renderer, cache_, fonts, clip_), art_(renderer, cache_, text_, clip_) {}
+    : renderer_(renderer),
+      keepsPicture_(keepsPicture(renderer)),
+      list_(clip_),
+      shown_(clip_),
+      text_(renderer, cache_, fonts, clip_, list_),
+      art_(renderer, cache_, text_, clip_, list_) {}
 
 void StageRenderer::draw(rt::Runtime& runtime, const StageFit& fit) {
   const SDL_Rect area = fit.area();
@@ -59,13 +72,36 @@ void StageRenderer::draw(rt::Runtime& runtime, const StageFit& fit) {
   cover_.reset();
   clip_.reset(area);
   visitStage(runtime, stageAt, true);
-  clear(area, !cover_);
+  list_.clear();
   clip_.reset(area);
   visitStage(runtime, stageAt, false);
-  drawn_ = Drawn{rt::DisplayChanges::generation(), fit, webViewPanels(runtime.webViews())};
-  drawWebViews(drawn_->panels, stageAt);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::vector<rt::ArtItem> panels = webViewPanels(runtime.webViews());
+  drawWebViews(panels, stageAt);
+  present(area, whole_ || !keepsPicture_ || !drawn_ || !(drawn_->fit == fit));
+  drawn_ = Drawn{rt::DisplayChanges::generation(), fit, std::move(panels)};
+  whole_ = false;
+  list_.swap(shown_);
   cache_.endFrame();
+}
+
+void StageRenderer::present(const SDL_Rect& area, bool whole) {
+  std::vector<SDL_Rect> areas;
+  if (!whole) {
+    areas = list_.changedSince(shown_);
+    whole = std::any_of(areas.begin(), areas.end(), [&](const SDL_Rect& a) { return list_.scalesIn(a); });
+  }
+  if (whole) {
+    clearBands(area);
+    areas.assign(1, area);
+  }
+  drawnPixels_ = 0;
+  for (const SDL_Rect& a : areas) {
+    SDL_Rect onStage;
+    if (!SDL_IntersectRect(&a, &area, &onStage)) continue;
+    list_.replay(renderer_, onStage);
+    drawnPixels_ += static_cast<long long>(onStage.w) * onStage.h;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void StageRenderer::visitStage(rt::Runtime& runtime, const Affine& stageAt, bool finding) {
@@ -74,15 +110,11 @@ void StageRenderer::visitStage(rt::Runtime& runtime, const Affine& stageAt, bool
   for (const auto& child : runtime.stage().children()) drawObject(*child, stageAt, {});
 }
 
-// Black where the stage will not be drawn over: the bands, and the stage itself unless a cover fills it.
-void StageRenderer::clear(const SDL_Rect& area, bool stageToo) {
+// Black around the stage.
+void StageRenderer::clearBands(const SDL_Rect& area) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (stageToo) {
-    SDL_RenderClear(renderer_);
-    return;
-  }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const int right = area.x + area.w, bottom = area.y + area.h;
@@ -93,7 +125,7 @@ void StageRenderer::clear(const SDL_Rect& area, bool stageToo) {
 }
 
 bool StageRenderer::upToDate(rt::Runtime& runtime, const StageFit& fit) const {
-  return drawn_ && drawn_->generation == rt::DisplayChanges::generation() && drawn_->fit == fit &&
+  return drawn_ && !whole_ && drawn_->generation == rt::DisplayChanges::generation() && drawn_->fit == fit &&
          drawn_->panels == webViewPanels(runtime.webViews());
 }
 

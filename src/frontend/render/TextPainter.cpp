@@ -76,8 +76,9 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, TextureCache& cache, FontSet& fonts, const ClipStack& clip)
-    : renderer_(renderer), cache_(cache), fonts_(fonts), clip_(clip) {}
+TextPainter::TextPainter(SDL_Renderer* renderer, TextureCache& cache, FontSet& fonts, const ClipStack& clip,
+                         DrawList& list)
+    : renderer_(renderer), cache_(cache), fonts_(fonts), clip_(clip), list_(list) {}
 
 const CachedTexture* TextPainter::glyphs(std::string_view text, int pixels, bool bold, SDL_Color color) {
   if (text.empty() || pixels <= 0) return nullptr;
@@ -92,7 +93,7 @@ const CachedTexture* TextPainter::glyphs(std::string_view text, int pixels, bool
   const std::string terminated(text);
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, terminated.c_str(), SDL_Color{color.r, color.g, color.b, 255});
   if (!surface) return nullptr;
-  CachedTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, TTF_FontAscent(font)};
+  CachedTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, TTF_FontAscent(font), 0};
   SDL_FreeSurface(surface);
   if (!entry.texture) return nullptr;
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -102,9 +103,8 @@ const CachedTexture* TextPainter::glyphs(std::string_view text, int pixels, bool
 void TextPainter::blit(const CachedTexture& g, double unit, rt::Point origin, Uint8 alpha, const Affine& at) {
   const rt::Rect box{origin.x, origin.y - g.baseline * unit, g.width * unit, g.height * unit};
   const SDL_Rect dst = at.snap(box);
-  SDL_SetTextureAlphaMod(g.texture, alpha);
   const int flip = (at.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.sy < 0 ? SDL_FLIP_VERTICAL : 0);
-  blitClipped(renderer_, g, dst, clip_.current(), static_cast<SDL_RendererFlip>(flip));
+  blitClipped(list_, g, dst, clip_.current(), alpha, static_cast<SDL_RendererFlip>(flip));
 }
 
 void TextPainter::drawField(const rt::TextField& field, const Affine& at, const rt::ColorTransform& tintBy) {

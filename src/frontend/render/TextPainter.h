@@ -20,6 +20,7 @@ struct _TTF_Font;
 namespace frontend {
 
 class ClipStack;
+class DrawList;
 class FontSet;
 class TextureCache;
 struct CachedTexture;
@@ -29,7 +30,7 @@ struct CachedTexture;
 // Text is rendered at the size it takes on the target, so a scaled window stays sharp.
 class TextPainter {
  public:
-  TextPainter(SDL_Renderer* renderer, TextureCache& cache, FontSet& fonts, const ClipStack& clip);
+  TextPainter(SDL_Renderer* renderer, TextureCache& cache, FontSet& fonts, const ClipStack& clip, DrawList& list);
 
   // A field's laid-out lines, scrolled; the caller clips to the field's box.
   void drawField(const rt::TextField& field, const Affine& at, const rt::ColorTransform& tint);
@@ -50,6 +51,7 @@ class TextPainter {
   TextureCache& cache_;
   FontSet& fonts_;
   const ClipStack& clip_;
+  DrawList& list_;
   std::string key_;  // reused, so a frame of cache hits allocates nothing
   std::unordered_map<std::string, std::vector<std::string>> wrapped_;
 };

@@ -7,6 +7,7 @@ namespace frontend {
 
 namespace {
 constexpr std::size_t kBytesPerPixel = 4;
+std::uint64_t lastSerial = 0;
 }
 
 TextureCache::TextureCache(std::size_t budgetBytes, std::uint64_t maxAgeFrames)
@@ -26,6 +27,7 @@ const CachedTexture* TextureCache::put(const std::string& key, CachedTexture ent
   if (auto old = entries_.find(key); old != entries_.end()) erase(old);
   const std::size_t bytes = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * kBytesPerPixel;
   bytes_ += bytes;
+  entry.serial = ++lastSerial;
   return &entries_.emplace(key, Entry{entry, bytes, frame_}).first->second.texture;
 }
 

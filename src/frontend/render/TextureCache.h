@@ -14,6 +14,7 @@ struct CachedTexture {
   int width = 0;
   int height = 0;
   int baseline = 0;  // text: pixels from the top to the baseline
+  std::uint64_t serial = 0;  // set when stored: no two textures of a run share one
 };
 
 // Textures of one renderer by key. Entries not used for a while go at the end of a frame, and the least

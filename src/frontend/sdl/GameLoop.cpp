@@ -10,7 +10,7 @@
 namespace frontend {
 
 GameLoop::GameLoop(rt::Runtime& runtime, Window& window)
-    : runtime_(runtime), window_(window), router_(runtime), renderer_(window.renderer()) {}
+    : runtime_(runtime), window_(window), router_(runtime), displayWait_(window.handle()), renderer_(window.renderer()) {}
 
 double GameLoop::nowMs() { return static_cast<double>(SDL_GetTicks64()); }
 
@@ -22,24 +22,31 @@ void GameLoop::run(std::uint64_t quitAfterDrawn) {
     if (drawn_ > 0)
       for (auto& task : std::exchange(deferred_, {})) task();
     const double wait = pacer_.waitMs(nowMs(), runtime_.stage().frameRate());
-    if (wait > 0) sleep(static_cast<int>(std::ceil(wait)));
+    quiet_ = wait > 0 && !sleep(static_cast<int>(std::ceil(wait)));
   }
 }
 
 // Until the next frame's time, or sooner for an event. SDL can only wait on the display for a shown window;
 // for a hidden one it would poll every millisecond, so then the loop just sleeps.
-void GameLoop::sleep(int ms) {
-  if (window_.shown())
-    SDL_WaitEventTimeout(nullptr, ms);
-  else
-    SDL_Delay(static_cast<Uint32>(ms));
+bool GameLoop::sleep(int ms) {
+  if (window_.shown()) return displayWait_.wait(ms);
+  SDL_Delay(static_cast<Uint32>(ms));
+  return true;
 }
 
-bool GameLoop::step(double now) {
+bool GameLoop::pumpEvents(double now) {
+  pumpedAt_ = now;
   const StageFit fit = window_.fit();
   SDL_Event event;
   while (SDL_PollEvent(&event))
     if (!router_.handle(event, fit)) return false;
+  return true;
+}
+
+bool GameLoop::step(double now) {
+  const bool pump = !quiet_ || now - pumpedAt_ >= kQuietPumpMs;
+  quiet_ = false;
+  if (pump && !pumpEvents(now)) return false;
   if (runtime_.system().quitRequested()) return false;
   if (pacer_.due(now)) {
     const int fps = runtime_.stage().frameRate();
@@ -49,12 +56,16 @@ bool GameLoop::step(double now) {
     else
       runtime_.pumpEvents();
   }
-  if (router_.takeRedraw() || !renderer_.upToDate(runtime_, window_.fit())) draw();
+  if (router_.takeRedraw()) renderer_.invalidate();
+  const StageFit fit = window_.fit();
+  if (!renderer_.upToDate(runtime_, fit)) draw(fit);
   return !runtime_.system().quitRequested();
 }
 
-void GameLoop::draw() {
-  renderer_.draw(runtime_, window_.fit());
+// A frame whose calls are all as before drew nothing: the window still shows it, so it is not sent again.
+void GameLoop::draw(const StageFit& fit) {
+  renderer_.draw(runtime_, fit);
+  if (drawn_ > 0 && renderer_.drawnPixels() == 0) return;
   SDL_RenderPresent(window_.renderer());
   if (drawn_ == 0) firstDrawnAt_ = std::chrono::steady_clock::now();
   ++drawn_;

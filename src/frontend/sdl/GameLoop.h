@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/render/StageRenderer.h"
+#include "frontend/sdl/DisplayWait.h"
 #include "frontend/sdl/EventRouter.h"
 #include "frontend/sdl/FramePacer.h"
 
@@ -17,11 +18,16 @@ namespace frontend {
 
 class Window;
 
-// Runs the game in its window: events, then a frame at the game's rate, then the picture, presented only when
-// it changed (the display tree, the window's size, a web-view panel) or the window lost it. Between frames it
-// sleeps until the next one is due or an event comes; at frame rate 0 it pumps events about every 50 ms.
+// Runs the game in its window: events, then a frame at the game's rate, then the picture, drawn and presented
+// only when it changed (the display tree, the window's size, a web-view panel) or the window lost it, and then
+// drawn only where it changed. Between frames it
+// sleeps until the next one is due or an event comes; at frame rate 0 it pumps events about every 50 ms. After a
+// quiet sleep it leaves SDL's events unpumped for up to kQuietPumpMs: there is nothing new on the display, and
+// what SDL keeps to itself (a quit it made of a signal, say) may wait that long.
 class GameLoop {
  public:
+  static constexpr double kQuietPumpMs = 100;
+
   GameLoop(rt::Runtime& runtime, Window& window);
 
   // Until the window closes or the game asks to end, or once `quitAfterDrawn` frames were presented (0: never).
@@ -38,16 +44,22 @@ class GameLoop {
   std::chrono::steady_clock::time_point firstDrawnAt() const { return firstDrawnAt_; }
 
  private:
-  void draw();
-  void sleep(int ms);
+  void draw(const StageFit& fit);
+  // False when the time passed and nothing came.
+  bool sleep(int ms);
+  // Every pending event to the game; false when one ends the loop.
+  bool pumpEvents(double now);
   static double nowMs();
 
   rt::Runtime& runtime_;
   Window& window_;
   EventRouter router_;
+  DisplayWait displayWait_;
   FramePacer pacer_;
   StageRenderer renderer_;
   std::vector<std::function<void()>> deferred_;
+  bool quiet_ = false;  // the last sleep ended with nothing new
+  double pumpedAt_ = 0;
   std::uint64_t drawn_ = 0;
   std::uint64_t lastDrawnFrame_ = 0;
   std::chrono::steady_clock::time_point firstDrawnAt_;

@@ -63,7 +63,8 @@ screenshot countdown-later.png
 constexpr int kResizedWidth = 480, kResizedHeight = 480;
 
 // What a window shows as the scenario plays: after every frame the stage is drawn onto a target that keeps its
-// last picture, either every time or only when the renderer finds its picture out of date (as the window does).
+// last picture, either every time or only when the renderer finds its picture out of date (as the window does,
+// drawing again only where the frame changed).
 class PresentedPicture {
  public:
   explicit PresentedPicture(bool everyFrame)
@@ -97,6 +98,7 @@ class PresentedPicture {
     return out;
   }
   int draws() const { return draws_; }
+  long long drawnPixels() const { return stage_->drawnPixels(); }
 
  private:
   bool everyFrame_;
@@ -114,8 +116,14 @@ struct Checkpoint {
   int everyFrameDraws = 0, onChangeDraws = 0;        // so far
 };
 
+// Frames after which the window drew something, and those of them whose picture differed from drawing every frame.
+struct Redraws {
+  int compared = 0, differing = 0;
+  long long leastPixels = -1;  // the smallest area a redraw that drew anything took
+};
+
 // One play of the scenario, presented both ways at once.
-std::vector<Checkpoint> play(int& failed, std::string& output) {
+std::vector<Checkpoint> play(int& failed, std::string& output, Redraws& redraws) {
   std::vector<Checkpoint> checkpoints;
   PresentedPicture everyFrame(true), onChange(false);
   PlayOptions options;
@@ -124,8 +132,14 @@ std::vector<Checkpoint> play(int& failed, std::string& output) {
   options.registerClasses = registerGameClasses;
   options.makeProbe = [](rt::Runtime& runtime) { return std::make_unique<veltrana::GameProbeImpl>(runtime); };
   options.frameDone = [&](rt::Runtime& runtime) {
+    const int before = onChange.draws();
     everyFrame.frameDone(runtime);
     onChange.frameDone(runtime);
+    if (onChange.draws() == before) return;
+    ++redraws.compared;
+    if (everyFrame.pixels() != onChange.pixels()) ++redraws.differing;
+    const long long drawn = onChange.drawnPixels();
+    if (drawn > 0 && (redraws.leastPixels < 0 || drawn < redraws.leastPixels)) redraws.leastPixels = drawn;
   };
   options.screenshot = [&](rt::Runtime&, const std::string& name) {
     checkpoints.push_back({name, everyFrame.pixels(), onChange.pixels(), everyFrame.draws(), onChange.draws()});
@@ -147,7 +161,8 @@ std::vector<Checkpoint> play(int& failed, std::string& output) {
 TEST(PresentedPictureTest, DrawingOnlyOnChangeShowsWhatDrawingEveryFrameShows) {
   int failed = 0;
   std::string output;
-  const std::vector<Checkpoint> played = play(failed, output);
+  Redraws redraws;
+  const std::vector<Checkpoint> played = play(failed, output, redraws);
   ASSERT_EQ(failed, 0) << output;
   ASSERT_EQ(played.size(), 10u) << "every checkpoint was reached";
   std::map<std::string, const Checkpoint*> at;
@@ -166,6 +181,11 @@ TEST(PresentedPictureTest, DrawingOnlyOnChangeShowsWhatDrawingEveryFrameShows) {
   EXPECT_EQ(at.at("resize.png")->onChangeDraws, at.at("title.png")->onChangeDraws);
   EXPECT_EQ(at.at("title-resized.png")->onChangeDraws, at.at("resize.png")->onChangeDraws + 1);
   EXPECT_LT(played.back().onChangeDraws, played.back().everyFrameDraws);
+
+  // Every picture the window drew is the one drawing every frame shows, and some were small parts of it.
+  EXPECT_EQ(redraws.differing, 0) << "of " << redraws.compared << " redraws";
+  EXPECT_GT(redraws.leastPixels, 0);
+  EXPECT_LT(redraws.leastPixels, rt::Stage::WIDTH * rt::Stage::HEIGHT / 10);
 }
 
 }  // namespace
