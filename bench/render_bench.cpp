@@ -63,9 +63,10 @@ void buildBusyFrame(rt::Stage& stage) {
   stage.addChild(room);
 }
 
-// One frame of that room through the software renderer onto a window-format surface of the stage's size, as
-// screenshots and the window at scale 1 draw it.
-void BM_BusyFrameSoftware(benchmark::State& state) {
+// Frames of that room through the software renderer onto a window-format surface of the stage's size, as
+// screenshots and the window at scale 1 draw it; `change` runs before each.
+template <class Change>
+void drawFrames(benchmark::State& state, Change change) {
   rt::RuntimeConfig config;
   config.clock = std::make_unique<rt::VirtualClock>();
   config.saveDir = "/tmp/veltrana-render-bench";
@@ -77,12 +78,28 @@ void BM_BusyFrameSoftware(benchmark::State& state) {
     frontend::StageRenderer stage(renderer);
     stage.draw(runtime, {});  // fills the texture caches, as the first frame of a scene does
     for (auto _ : state) {
+      change(runtime.stage(), stage);
       stage.draw(runtime, {});
       SDL_RenderFlush(renderer);
     }
   }
   SDL_DestroyRenderer(renderer);
 }
+
+// The whole room drawn, as after a change of scene or a resize.
+void BM_BusyFrameSoftware(benchmark::State& state) {
+  drawFrames(state, [](rt::Stage&, frontend::StageRenderer& stage) { stage.invalidate(); });
+}
 BENCHMARK(BM_BusyFrameSoftware)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One prop moving a pixel up and down in the room: drawn again only where it was and is.
+void BM_OnePropMovingSoftware(benchmark::State& state) {
+  drawFrames(state, [](rt::Stage& stage, frontend::StageRenderer&) {
+    auto& room = static_cast<rt::DisplayObjectContainer&>(*stage.children().front());
+    rt::DisplayObject& prop = *room.children()[12];
+    prop.y = prop.y == 300 ? 301 : 300;
+  });
+}
+BENCHMARK(BM_OnePropMovingSoftware)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

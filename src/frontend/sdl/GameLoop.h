@@ -20,13 +20,14 @@ class Window;
 
 // Runs the game in its window: events, then a frame at the game's rate, then the picture, drawn and presented
 // only when it changed (the display tree, the window's size, a web-view panel) or the window lost it, and then
-// drawn only where it changed. Between frames it
-// sleeps until the next one is due or an event comes; at frame rate 0 it pumps events about every 50 ms. After a
-// quiet sleep it leaves SDL's events unpumped for up to kQuietPumpMs: there is nothing new on the display, and
-// what SDL keeps to itself (a quit it made of a signal, say) may wait that long.
+// drawn only where it changed. Between frames it sleeps until the next one is due or an event comes; at frame
+// rate 0 it pumps events about every 50 ms. After a quiet sleep it leaves SDL's events unpumped for up to
+// kQuietPumpMs: there is nothing new on the display, and a pump reads the connection several times over. What SDL
+// keeps to itself may wait that long: a quit it made of a signal that came while the loop was not sleeping (one
+// that comes during the sleep ends it).
 class GameLoop {
  public:
-  static constexpr double kQuietPumpMs = 100;
+  static constexpr double kQuietPumpMs = 500;
 
   GameLoop(rt::Runtime& runtime, Window& window);
 
