@@ -21,7 +21,6 @@ class DrawList {
 
   void clear() { ops_.clear(); }
   void swap(DrawList& other) { ops_.swap(other.ops_); }
-  bool empty() const { return ops_.empty(); }
   // Both in the clip current when called; an empty or clipped-away call is left out.
   void fill(const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend);
   // `source` null: the whole texture; `alpha` fades it.
