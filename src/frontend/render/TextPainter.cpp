@@ -102,7 +102,14 @@ const CachedTexture* TextPainter::glyphs(std::string_view text, int pixels, bool
 
 void TextPainter::blit(const CachedTexture& g, double unit, rt::Point origin, Uint8 alpha, const Affine& at) {
   const rt::Rect box{origin.x, origin.y - g.baseline * unit, g.width * unit, g.height * unit};
-  const SDL_Rect dst = at.snap(box);
+  SDL_Rect dst = at.snap(box);
+  // Under an even scale the glyphs differ from their place only by the rounding of the pixel size they were
+  // rendered at, so they are drawn as rendered: resampling them by a few percent would only blur them, and a
+  // scaled copy has a window draw its whole frame again.
+  if (std::abs(at.sx) == std::abs(at.sy)) {
+    dst.w = g.width;
+    dst.h = g.height;
+  }
   const int flip = (at.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.sy < 0 ? SDL_FLIP_VERTICAL : 0);
   blitClipped(list_, g, dst, clip_.current(), alpha, static_cast<SDL_RendererFlip>(flip));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frontend/render/Screenshot.h"
@@ -30,7 +31,7 @@ class Target {
     SDL_DestroyRenderer(renderer_);
   }
   StageRenderer& stage() { return *stage_; }
-  void draw(rt::Runtime& runtime) { stage_->draw(runtime, StageFit{}); }
+  void draw(rt::Runtime& runtime, const StageFit& fit = {}) { stage_->draw(runtime, fit); }
   std::vector<std::uint32_t> pixels() const {
     std::vector<std::uint32_t> out;
     for (int y = 0; y < surface_->h; ++y) {
@@ -103,7 +104,8 @@ class RedrawTest : public rt::testing::RuntimeFixture {
 };
 
 // Each change is drawn onto a target that holds the picture before it, and must come out as a fresh target
-// drawing the whole stage; only what changed is drawn again, except where a scaled copy is touched.
+// drawing the whole stage; only what changed is drawn again, except where a scaled copy is touched. The same at
+// a window's scale of 3/4, where text is drawn at the pixel size it takes there.
 TEST_F(RedrawTest, AChangedFrameDrawnOnlyWhereItsCallsDifferIsTheWholeFrame) {
   struct Case {
     const char* what;
@@ -121,22 +123,25 @@ TEST_F(RedrawTest, AChangedFrameDrawnOnlyWhereItsCallsDifferIsTheWholeFrame) {
       {"the mirrored art moves", [](Scene& s, rt::Stage&) { s.scaled->y = 810; }, true},
       {"hidden", [](Scene& s, rt::Stage&) { s.caption->visible = false; }, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    stage().removeChildren();
-    Scene scene = build();
-    Target kept;
-    kept.draw(*runtime);
-    EXPECT_EQ(kept.stage().drawnPixels(), kStagePixels) << "the first frame is drawn whole";
-    c.change(scene, stage());
-    kept.draw(*runtime);
-    Target fresh;
-    fresh.draw(*runtime);
-    EXPECT_TRUE(kept.pixels() == fresh.pixels());
-    if (c.whole)
-      EXPECT_EQ(kept.stage().drawnPixels(), kStagePixels);
-    else
-      EXPECT_LT(kept.stage().drawnPixels(), kStagePixels / 4);
+  for (const StageFit& fit : {StageFit{}, StageFit::fit(480, 720)}) {
+    const long long stagePixels = static_cast<long long>(fit.area().w) * fit.area().h;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(fit.scale));
+      stage().removeChildren();
+      Scene scene = build();
+      Target kept;
+      kept.draw(*runtime, fit);
+      EXPECT_EQ(kept.stage().drawnPixels(), stagePixels) << "the first frame is drawn whole";
+      c.change(scene, stage());
+      kept.draw(*runtime, fit);
+      Target fresh;
+      fresh.draw(*runtime, fit);
+      EXPECT_TRUE(kept.pixels() == fresh.pixels());
+      if (c.whole)
+        EXPECT_EQ(kept.stage().drawnPixels(), stagePixels);
+      else
+        EXPECT_LT(kept.stage().drawnPixels(), stagePixels / 4);
+    }
   }
 }
 
