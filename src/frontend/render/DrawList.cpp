@@ -106,10 +106,10 @@ void DrawList::replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
   std::size_t first = coverOf(area);
   if (first == ops_.size()) {
     first = 0;
-    SDL_RenderSetClipRect(renderer, &area);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer, &area);
+    Op black;
+    black.color = {0, 0, 0, 255};
+    black.dest = black.clip = black.touched = area;
+    black.run(renderer, area);
   }
   for (std::size_t i = first; i < ops_.size(); ++i) ops_[i].run(renderer, area);
 }

@@ -95,11 +95,9 @@ void StageRenderer::present(const SDL_Rect& area, bool whole) {
     areas.assign(1, area);
   }
   drawnPixels_ = 0;
-  for (const SDL_Rect& a : areas) {
-    SDL_Rect onStage;
-    if (!SDL_IntersectRect(&a, &area, &onStage)) continue;
-    list_.replay(renderer_, onStage);
-    drawnPixels_ += static_cast<long long>(onStage.w) * onStage.h;
+  for (const SDL_Rect& a : areas) {  // within the stage: every call is clipped to it
+    list_.replay(renderer_, a);
+    drawnPixels_ += static_cast<long long>(a.w) * a.h;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
