@@ -49,12 +49,12 @@ Section1001::Section1001(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(18).say(NARRATION, "……恶心。");
   kit.page().frame(19).say(NARRATION, "这个词，\n像电流一样穿过了我的身体。");
   kit.page().frame(19).say(NARRATION, "我整个人都僵住了。");
-  kit.page().frame(20).bgm(9).say(ME, "以、以后我再也不会\n三个人一起见面了！");
+  kit.page().frame(20).bgm(9).say(ME, "以、以后再也不\n三个人一起见面了！");
   kit.page().frame(21).say(IMA, "……已经太晚了。");
   kit.page().frame(21).say(IMA, "我对你的感情，\n已经没有了。");
   kit.page().frame(21).say(IMA, "今天不想去你家，\n也是因为这个。");
   kit.page().frame(21).say(ME, "怎么会……");
-  kit.page().frame(22).say(IMA, "谢谢你一直以来的照顾。");
+  kit.page().frame(22).say(IMA, "这段时间……谢谢你了。");
   kit.page().frame(23).say(IMA, "……再见了。");
   kit.page().frame(24).fade();
   kit.page().frame(25).say(ME, "等等！我喜欢你！\n我是真的喜欢你！");

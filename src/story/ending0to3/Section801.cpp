@@ -18,7 +18,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(IMA, "打扰啦～");
   kit.page().say(NARRATION, "女朋友两只手都提满了大包小包。");
   kit.page().say(ME, "……怎么带了这么多东西？");
-  kit.page().frame(2).se(Main::donSound, Main::soundTransform100).say(IMA, "嘿咻——\n好重好重。");
+  kit.page().frame(2).se(Main::donSound, Main::soundTransform100).say(IMA, "嘿哟——\n好重好重。");
   kit.page().frame(2).say(ME, "我来帮你拿吧。");
   kit.page().frame(2).say(NARRATION, "我连忙接过她手里的袋子。");
   kit.page().frame(2).say(ME, "这些到底是什么呀？");
@@ -28,7 +28,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(4).say(IMA, "你呀，\n什么事都可以依靠我哦。");
   kit.page().frame(5).say(IMA, "我先把吃的放进厨房啦。");
   kit.page().frame(6).say(NARRATION, "她熟门熟路地走进厨房，\n把我一个人晾在了原地。");
-  kit.page().frame(7).say(ME, "其实你不用为我做到这个地步……");
+  kit.page().frame(7).say(ME, "其实你不用为我做这么多的……");
   kit.page().frame(8).say(IMA, "你不是说手头紧吗？\n我来给你做饭吧。");
   kit.page().frame(9).say(IMA, "这几天的饭，就交给我啦。");
   kit.page().frame(9).say(ME, "不、不用了，\n这样太麻烦你了。");
@@ -53,7 +53,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(18).say(NARRATION, "她气得肩膀微微发抖，\n狠狠地瞪着我。");
   kit.page().frame(19).say(IMA, "工作也辞了，\n脾气变得越来越坏……");
   kit.page().frame(19).say(IMA, "最后还对我动了手。");
-  kit.page().frame(20).say(IMA, "我呀，大概就是没有男人运吧。");
+  kit.page().frame(20).say(IMA, "我呀，大概就是遇人不淑吧。");
   kit.page().frame(21).say(ME, "…………");
   kit.page().frame(21).say(NARRATION, "她好像没有注意到我的沉默。");
   kit.page().frame(22).say(IMA, "那种人，\n就是戴着温柔面具的人渣。");

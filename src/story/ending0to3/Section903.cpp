@@ -34,7 +34,7 @@ Section903::Section903(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(11).say(ZERL, "怎么可能！\n那天我明明在酒店嘛。");
   kit.page().frame(12).say(ZERL, "你肯定是看错人了啦。");
   kit.page().frame(13).say(ME, "那这个呢？");
-  kit.page().frame(13).say(ME, std::string("你的日程本上，") + TRIP_DATE + "\n画着一个爱心。");
+  kit.page().frame(13).say(ME, std::string("你的日程本上，") + TRIP_DATE + "那一格\n画着一个爱心。");
   kit.page().frame(14).say(ZERL, "那个爱心……\n只是随手画着玩的啦。");
   kit.page().frame(15).say(ZERL, "没有什么特别的意思嘛。");
   kit.page().frame(16).say(ME, "真的吗？\n那天你到底在哪儿？");

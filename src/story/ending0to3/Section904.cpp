@@ -53,7 +53,7 @@ Section904::Section904(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(15).say(ME, "比起换衣服……\n能再给我盛一碗吗？");
   kit.page().frame(16).say(IMA, "……嗯！当然可以！");
   kit.page().frame(17).say(NARRATION, "她一直都很担心我。");
-  kit.page().frame(17).say(NARRATION, "不过现在我才发现，\n她好像……有点保护过度了。");
+  kit.page().frame(17).say(NARRATION, "不过现在我才发现，\n她好像……把我照顾得有点过头了。");
   kit.page().frame(17).fade();
 }
 

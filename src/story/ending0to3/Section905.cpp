@@ -39,7 +39,7 @@ Section905::Section905(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(16).say(IMA, "不行，还是请几天假，\n在家好好休息吧。");
   kit.page().frame(16).say(NARRATION, "……再请假的话，\n出勤天数就不够了。");
   kit.page().frame(17).say(IMA, "没关系的。\n就算你不上学，我也能养你哦。");
-  kit.page().frame(17).say(ME, "学校我是不会退的。");
+  kit.page().frame(17).say(ME, "我可不会退学啊。");
   kit.page().frame(18).say(IMA, "我一点也不介意呀。");
   kit.page().frame(18).say(ME, "我介意啊……");
   kit.page().frame(18).say(ME, "你真是太宠我了。\n……不过，我还是挺高兴的。");
