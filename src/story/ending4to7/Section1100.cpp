@@ -58,7 +58,7 @@ Section1100::Section1100(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(10).fade();
   kit.page().frame(11).say(NARRATION, "几天后，\n我决定再约她一次。");
   kit.page().frame(11).phoneOpen().say(NARRATION, "她今天……会有空吗？");
-  kit.page().frame(12).phoneTalk(ZERL_PHONE).say(NARRATION, "在学校的时候，\n她说过今天什么安排都没有。");
+  kit.page().frame(12).phoneTalk(ZERL_PHONE).say(NARRATION, "之前在学校，\n她说过今天什么安排都没有。");
   kit.page().frame(13).phoneMsg(ZERL_PHONE, "今天能见个面吗？", true);
   kit.page().frame(13).phoneTalk(ZERL_PHONE).sleep(5);
   kit.page().frame(14).phoneMsg(ZERL_PHONE, "今天不行，对不起。下次一定补偿你。", false);
