@@ -24,7 +24,7 @@ Section1300::Section1300(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).se(Main::limeSound2, Main::soundTransform100).phoneTalk(IMA_PHONE).say(NARRATION, "不到五分钟，她就回复了。");
   kit.page().frame(4).phoneOpen().phoneMsg(IMA_PHONE, "有空呀！\n就算没空，你也是第一位的～", false);
   kit.page().frame(5).phoneMsg(IMA_PHONE, "那就约在上次那家咖啡店吧。", true);
-  kit.page().frame(6).phoneClose().say(NARRATION, "……这样，就能见到她了。");
+  kit.page().frame(6).phoneClose().say(NARRATION, "……这样，就能当面跟她说清楚了。");
   kit.page().frame(7).say(NARRATION, "我换好衣服，走出了家门。");
   kit.page().frame(7).fade().se(Main::doorOpenSound, Main::soundTransform100).bgm(0);
   kit.page().frame(8);
@@ -84,7 +84,7 @@ Section1300::Section1300(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(27).say(NARRATION, "她转过身，背对着我。");
   kit.page().frame(27).say(IMA, "……我爱你。");
   kit.page().frame(27).say(ME, "……");
-  kit.page().frame(27).say(IMA, "所以我才不问。\n不管有没有理由……\n我都会想你的。");
+  kit.page().frame(27).say(IMA, "所以我才不问。\n不管是什么理由……\n我都会想你的。");
   kit.page().frame(27).say(ME, "……谢谢你。");
   kit.page().frame(28).say(NARRATION, "她没有回头，\n就这样走出了咖啡店。");
   kit.page().frame(28).fade();

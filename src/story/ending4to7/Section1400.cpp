@@ -35,11 +35,11 @@ Section1400::Section1400(Main* main, PlayScreen* gameScene, int startNo)
   };
   auto mine = [&](int frameNo, const char* text) { kit.page().frame(frameNo).phoneMsg(ZERL_PHONE, text, true); };
   kit.page().frame(5).phoneMsg(ZERL_PHONE, "哟～大闲人，今天也在家发呆吧？", false);
-  mine(6, "别随便替我决定好吗。");
+  mine(6, "别乱下结论好吗。");
   hers(7, "可你就是在发呆嘛～");
   mine(8, "找我干嘛？要我陪你逛街？");
-  hers(9, "随便替人决定的是你吧～才不是呢！");
-  hers(10, "今天一整天，我们一起过吧♪");
+  hers(9, "乱下结论的是你吧～才不是呢！");
+  hers(10, "今天一整天，你都要陪着我哦♪");
   mine(11, "行啊。在哪儿见？");
   hers(12, "我现在就去你家！");
   hers(12, "把屋子收拾干净，乖乖等着哦～");

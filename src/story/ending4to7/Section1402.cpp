@@ -29,9 +29,9 @@ Section1402::Section1402(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(2).say(NARRATION, "我在市中心的蛋糕店，\n买好了三个人的蛋糕。");
   kit.page().frame(3).say(NARRATION, "这下，\n瑟兰娜的心情也该好起来了吧。");
   kit.page().frame(4).say(NARRATION, "回去的路上，我走得很慢。");
-  kit.page().frame(4).say(NARRATION, "要是蛋糕再坏一次，\n瑟兰娜肯定会大发雷霆的。");
+  kit.page().frame(4).say(NARRATION, "要是蛋糕又被压坏了，\n瑟兰娜肯定会大发雷霆的。");
   kit.page().frame(4).fade();
-  kit.page().frame(5).say(ME, "我回来了～");
+  kit.page().frame(5).say(ME, "我回来了。");
   kit.page().frame(5).fade().se(Main::doorOpenSound, Main::soundTransform100).bgm(0);
   kit.page().frame(6);
   kit.page().frame(6).say(NARRATION, "客厅里一片死寂。");
@@ -41,7 +41,7 @@ Section1402::Section1402(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(8).say(IMA, SO_CALM);
   kit.page().frame(8).say(IMA, STILL_NOT);
   kit.page().frame(8).say(NARRATION, "女朋友的声音在发抖。");
-  kit.page().frame(8).say(NARRATION, "瑟兰娜一动不动，\n死死地瞪着我。");
+  kit.page().frame(8).say(NARRATION, "瑟兰娜一动不动，\n死死地盯着我这边。");
   kit.page().frame(9).bgm(4).say(NARRATION, "……暴露了。");
   kit.page().frame(9).say(NARRATION, "绝对是暴露了。");
   kit.page().frame(9).say(NARRATION, "我怎么会蠢到\n把她们两个单独留在家里。");
@@ -93,12 +93,12 @@ Section1402::Section1402(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(25).say(ME, "嗯，死透了。");
   kit.page().frame(26).say(ZERL, "太好了……\n吓死我了……");
   kit.page().frame(26).say(IMA, "你好熟练啊。");
-  kit.page().frame(27).say(ZERL, "……那么。\n刚才你说的那些话……");
+  kit.page().frame(27).say(ZERL, "……那个，\n刚才你说的那些话……");
   kit.page().frame(27).say(ME, "呃……");
   kit.page().frame(28).bgm(1).say(IMA, "原来你一直在骗我们。");
   kit.page().frame(28).say(IMA, std::string(cafe::HANDLE_ZERL) + "根本就不是你妹妹。");
   kit.page().frame(28).say(IMA, "我不想再和你有任何关系了。");
-  kit.page().frame(29).say(ZERL, "要是你们两个瞒着我，\n我绝对不会原谅你们。");
+  kit.page().frame(29).say(ZERL, "要是你们两个合起伙来骗我，\n我绝对不会原谅你们。");
   kit.page().frame(29).say(ZERL, std::string("可") + cafe::HANDLE_IMA + "也被你骗了。\n这种男人，我也受不了。");
   kit.page().frame(30).say(ZERL, "和你在一起，\n连我自己都会跟着掉价。");
   kit.page().frame(31).say(ME, "……");
