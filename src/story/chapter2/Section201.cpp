@@ -18,7 +18,7 @@ Section201::Section201(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).say(ZERL, "怎么啦？别站着呀，随便坐。");
   kit.page().frame(4).say(ME, "随便坐……你让我坐哪儿啊？");
   kit.page().frame(4).say(ZERL, "哎呀，乱一点住着才舒服嘛。\n你还是这么爱操心。");
-  kit.page().frame(5).say(NARRATION, "女朋友来我家的时候，总会顺手帮我收拾干净。");
+  kit.page().frame(5).say(NARRATION, "女朋友来我家时，连用过的杯子都会顺手洗好。");
   kit.page().frame(5).say(NARRATION, "……不行，这件事还是得说出来。");
   kit.page().frame(5).say(ME, "我说，瑟兰娜……").choices({"房间太脏了，稍微收拾一下吧", "你为什么不收拾房间呢？", "", ""});
 }

@@ -51,7 +51,7 @@ Section203::Section203(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(9).say(NARRATION, "那双眼睛里，没有一丝笑意。");
   kit.page().frame(9).say(ME, "等、等一下……");
   kit.page().frame(10).fade();
-  kit.page().frame(11).bgm(0).se(Main::hitSound, Main::soundTransform100).shake(10, 0.3).say(NARRATION, "后脑勺猛地一阵剧痛。");
+  kit.page().frame(11).bgm(0).se(Main::hitSound, Main::soundTransform100).shake(10, 0.3).say(NARRATION, "脑袋猛地一阵剧痛。");
   kit.page().frame(11).fade();
   kit.page().frame(11);
   kit.page().frame(11).fade();

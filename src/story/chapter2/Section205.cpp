@@ -18,7 +18,7 @@ Section205::Section205(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(ZERL, "而且东西放在看得见的地方，才安心呀。");
   kit.page().frame(2).lime(LimePro::TALK_INDEX_IMA + 2).say(NARRATION, "手机又震了。好像又是女朋友发来的LIME。");
   kit.page().frame(2).say(ME, "说起来，我们最近都没怎么好好聊过吧。");
-  kit.page().frame(2).say(NARRATION, "就这样，慢慢把话题往分手上引。");
+  kit.page().frame(2).say(NARRATION, "就从这里开始，一点点把话题往分手上引吧。");
   kit.page().frame(3).say(ME, "我觉得我们之间，好像有点……");
   kit.page().frame(3).say(ZERL, "有点什么？");
   kit.page().frame(3).say(ME, "有点距离了。所以我一直在想——");
@@ -33,14 +33,14 @@ Section205::Section205(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(8).say(ZERL, "好开心！我也最喜欢你了！");
   kit.page().frame(8).bgm(12).say(ZERL, "那我们现在就去约会吧！");
   kit.page().frame(8).say(ME, "约、约会？");
-  kit.page().frame(8).say(ZERL, "对呀。一起出去玩，\n让我们的感情变得更好！");
+  kit.page().frame(8).say(ZERL, "对呀。我们一起出去玩，\n好好增进一下感情！");
   kit.page().frame(8).say(NARRATION, "这下更难开口了。");
   kit.page().frame(8).say(NARRATION, "不过……到了外面，说不定反而好谈。");
   kit.page().frame(9).say(ZERL, "我去准备一下，你在这里等我哦。");
-  kit.page().frame(9).lime(LimePro::TALK_INDEX_IMA + 3).say(NARRATION, "口袋里的手机又震了一下。");
+  kit.page().frame(9).lime(LimePro::TALK_INDEX_IMA + 3).say(NARRATION, "她哼着歌，一副心情大好的样子。");
   kit.page().frame(9).say(ZERL, "不许偷看我换衣服哦？");
   kit.page().frame(9).say(ME, "谁会偷看啊。");
-  kit.page().frame(10).say(ZERL, "嘿嘿。那我去啦～");
+  kit.page().frame(10).say(ZERL, "嘿嘿。让我想想穿哪件～");
   kit.page().frame(10).say(NARRATION, "她翻出一大堆衣服，抱在怀里挑来挑去。");
   kit.page().frame(10).bgm(0).say(ZERL, "这件好呢，还是这件呢……");
   kit.page().frame(10).say(NARRATION, "看样子，她准备起来要花不少时间。");

@@ -15,7 +15,7 @@ Section212::Section212(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().sleep(0.5).bgm(10);
   kit.page().say(ZERL, "……哈？");
   kit.page().say(ME, "诶？不对吗？");
-  kit.page().frame(2).say(ZERL, "差一点点？你是想说差一点点吧？");
+  kit.page().frame(2).say(ZERL, "不对哦。……你该不会想说，\n就差一点点吧？");
   kit.page().frame(2).say(ME, "就差一两个字而已嘛……");
   kit.page().frame(3).say(NARRATION, "她的表情一下子冷了下来。");
   kit.page().frame(3).say(ME, "对、对不起，是我记错了。");

@@ -20,18 +20,18 @@ Section213::Section213(Main* main, PlayScreen* gameScene, int startNo)
     : StoryNovel(213, main, gameScene, 10, startNo) {
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(10);
-  kit.page().say(NARRATION, "我想起了在她房间里看到的那个名字。");
+  kit.page().say(NARRATION, "那个牌子的名字……应该是这个吧。");
   kit.page().frame(2).say(ME, std::string("是「") + zerl::BRAND + "」吧？");
   kit.page().frame(2).say(ZERL, "答对了！不愧是你！");
   kit.page().frame(3).say(ZERL, "果然，你一直都很关心我嘛。");
   kit.page().frame(3).say(ME, "那、那当然。");
-  kit.page().frame(3).say(NARRATION, "总算过关了。她的房间没白看。");
+  kit.page().frame(3).say(NARRATION, "总算过关了……好险。");
   kit.page().frame(4).say(ZERL, "那家店就在前面！快走快走！");
   kit.page().frame(5).say(NARRATION, "她拉着我的手，一路小跑。");
   kit.page().fade();
   kit.page().frame(6).bgm(0);
   kit.page().frame(6).say(NARRATION, "走到店门口，我一下子僵住了。");
-  kit.page().frame(6).bgm(4).say(NARRATION, "橱窗里面，女朋友正在挑饰品。");
+  kit.page().frame(6).bgm(4).say(NARRATION, "透过橱窗，能看见女朋友正在店里挑饰品。");
   kit.page().frame(6).say(NARRATION, "她怎么会在这里……");
   kit.page().frame(6).say(NARRATION, "要是被她看见我和瑟兰娜在一起，\n就全完了。");
   kit.page().frame(7).say(ZERL, "怎么了？你脸色好差哦。");

@@ -20,7 +20,7 @@ Section215::Section215(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).say(ZERL, "为什么？店就在眼前嘛。");
   kit.page().frame(4).say(NARRATION, "她紧紧挽着我的胳膊，怎么也甩不开。");
   kit.page().frame(4).say(NARRATION, "就在这时，店门开了。");
-  kit.page().frame(5).say(NARRATION, "女朋友提着购物袋，从店里走了出来。");
+  kit.page().frame(5).say(NARRATION, "我下意识地低下头，不敢往店门那边看。");
   kit.page().frame(6).bgm(0).say(UNKNOWN, "咦……那不是你吗？");
   kit.page().frame(7).say(IMA, "好巧！你也来逛街呀？");
   kit.page().frame(7).say(ME, "啊……嗯……");
@@ -50,7 +50,7 @@ Section215::Section215(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(17).bgm(0).se(Main::hitSound, Main::soundTransform100).sleep(0.5).shake(10, 0.3);
   kit.page().frame(18).se(Main::standSound, Main::soundTransform100).say(ME, "呜……");
   kit.page().frame(18).fade();
-  kit.page().frame(19).say(NARRATION, "我倒在地上，只能眼睁睁地看着她\n朝女朋友离开的方向跑去。");
+  kit.page().frame(19).say(NARRATION, "我倒在地上，\n只能眼睁睁地看着她朝女朋友离开的方向跑去。");
 }
 
 }  // namespace veltrana

@@ -13,7 +13,7 @@ Section216::Section216(Main* main, PlayScreen* gameScene, int startNo)
     : StoryNovel(216, main, gameScene, 4, startNo) {
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(4);
-  kit.page().frame(2).se(Main::clothSound, Main::soundTransform250).say(NARRATION, "我掏出那个兔子玩偶的头，\n一把套在了自己头上。");
+  kit.page().frame(2).se(Main::clothSound, Main::soundTransform250).say(NARRATION, "我掏出那个兔子头，一把套在了自己头上。");
   kit.page().frame(3).say(ZERL, "诶？你在干什么呀？那个兔子……");
   kit.page().frame(3).say(NARRATION, "不好，她的声音太大了。");
   kit.page().frame(4).say(NARRATION, "店门开了。女朋友从里面走了出来。");
@@ -28,7 +28,7 @@ Section216::Section216(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(9).say(NARRATION, "我长长地松了一口气，摘下了兔子头。");
   kit.page().frame(10).say(ZERL, "真是的！突然干什么嘛！");
   kit.page().frame(11).bgm(12).say(ZERL, "不过……被你抱住的感觉，还不坏呢。");
-  kit.page().frame(11).say(ME, "抱、抱歉。刚才有个认识的人……");
+  kit.page().frame(11).say(ME, "抱、抱歉。就是……突然想逗逗你……");
   kit.page().frame(12).say(ZERL, "算啦。那么，第二个问题！");
   kit.page().frame(12).say(ME, "还有啊……");
   kit.page().frame(13).say(ZERL, "很简单的哦。下个月有个特别的日子。");
