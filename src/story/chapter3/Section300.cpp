@@ -19,7 +19,7 @@ constexpr int IMA_CHAT = LimePro::CHARA_NO_IMA;
 Section300::Section300(Main* main, PlayScreen* gameScene, int startNo) : StoryNovel(300, main, gameScene, 2, startNo) {
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(2);
-  kit.page().say(NARRATION, "第三天的早上。我躺在床上，望着天花板发呆。");
+  kit.page().say(NARRATION, "早上，我躺在床上，望着天花板发呆。");
   kit.page().say(NARRATION, "昨天真是太险了。\n戴着兔子头套才总算躲了过去。");
   kit.page().say(NARRATION, "结果，分手的话还是一个字都没说出口。");
   kit.page().say(NARRATION, "瑟兰娜的生日就在下个月。\n在那之前，恐怕更难开口了。");
@@ -38,7 +38,7 @@ Section300::Section300(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().say(NARRATION, std::string("瑟兰娜今天和家人出去旅行了，") + fact::TRIP + "。");
   kit.page().lime(LimePro::TALK_INDEX_ZERL + 1).say(NARRATION, "正想着，瑟兰娜的LIME就来了。");
   kit.page().fade();
-  kit.page().frame(2).say(NARRATION, "我把屋里收拾得干干净净。");
+  kit.page().frame(2).say(NARRATION, "能看见的地方，我都收拾得干干净净。");
   kit.page().frame(2).say(NARRATION, "散落的杂志、喝了一半的饮料瓶……\n统统收了起来。");
   kit.page().frame(2).say(NARRATION, "这下她来了也不用怕了。");
   kit.page().frame(2).say(NARRATION, "我坐在沙发上，等着门铃响起。");

@@ -24,8 +24,8 @@ Section302::Section302(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(6).say(IMA, "那个……我是不是有点太主动了？");
   kit.page()
       .frame(7)
-      .say(IMA, "突然带着亲手做的菜上门，\n会不会让你觉得很沉重？")
-      .choices({"一点都不沉重！", "太开心了，我们一起吃吧！", "", ""});
+      .say(IMA, "突然带着亲手做的菜上门，\n会不会让你觉得有负担？")
+      .choices({"怎么会是负担呢！", "太开心了，我们一起吃吧！", "", ""});
 }
 
 // She is in: the intercom is quiet again.

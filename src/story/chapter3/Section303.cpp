@@ -12,9 +12,9 @@ Section303::Section303(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   SectionKit kit(*this);
   kit.badEnd();
   kit.page().sleep(0.5).bgm(2);
-  kit.page().say(ME, "怎么会沉重呢！一点都不沉重！");
-  kit.page().say(ME, "真正沉重的女人，才不是你这样的。");
-  kit.page().say(IMA, "真正沉重的女人？");
+  kit.page().say(ME, "怎么会是负担呢！一点都不会！");
+  kit.page().say(ME, "真正让人有负担的女人，才不是你这样的。");
+  kit.page().say(IMA, "让人有负担的女人？");
   kit.page().frame(2).say(ME, "比如说，一天打几十个电话，\n不接就一直打。");
   kit.page().frame(3).say(ME, "不管去哪儿都要报告，\n晚回一条消息就发脾气。");
   kit.page().frame(4).say(ME, "前几天还突然跑到家里来，\n按着门铃不放……");
@@ -27,11 +27,11 @@ Section303::Section303(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(6).say(NARRATION, "脑子里一片空白。\n连一句像样的借口都想不出来。");
   kit.page().frame(6).say(IMA, "原来是这样啊。");
   kit.page().frame(6).say(IMA, "我一个人在这里瞎紧张，真傻。");
-  kit.page().frame(6).say(NARRATION, "她把咖喱轻轻地放在了桌上。");
+  kit.page().frame(6).say(NARRATION, "她从我怀里拿过那锅咖喱。");
   kit.page().frame(7).bgm(1).se(Main::donSound2, Main::soundTransform250).say(IMA, "这个，你一个人慢慢吃吧。");
   kit.page().frame(8).say(ME, "等一下！听我解释！");
   kit.page().frame(9).se(Main::doorCloseSound2, Main::soundTransform250).fade();
-  kit.page().frame(10).say(NARRATION, "那天之后，她在LIME上把我拉黑了。\n桌上的咖喱，一点点地凉了下去。");
+  kit.page().frame(10).say(NARRATION, "那天之后，她在LIME上把我拉黑了。\n被她撂在桌上的咖喱，一点点地凉了下去。");
 }
 
 }  // namespace veltrana

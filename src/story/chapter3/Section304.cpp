@@ -16,7 +16,7 @@ Section304::Section304(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(2).lime(LimePro::TALK_INDEX_ZERL + 3).say(ME, "当然是真的。对了，我们一起吃吧！");
   kit.page().frame(2).say(IMA, "嗯！其实我也还没吃午饭呢。");
   kit.page().frame(3).say(NARRATION, "她开心地笑了。看来这次答对了。");
-  kit.page().frame(4).say(NARRATION, "时间差不多快到中午了。");
+  kit.page().frame(4).say(NARRATION, "时间也快到中午了。");
   kit.page().frame(4).say(ME, "你先去桌子那边坐着吧。");
   kit.page().frame(4).say(IMA, "诶？我来帮忙吧。");
   kit.page().frame(5).say(ME, "今天你是客人，交给我就好。");

@@ -26,7 +26,7 @@ Section307::Section307(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(5).say(NARRATION, "安安静静的，\n好像不太习惯这种场合。");
   kit.page().frame(5).say(NARRATION, "她似乎正打算一个人悄悄离开。");
   kit.page().frame(5).say(ME, "你要回去了吗？");
-  kit.page().frame(6).say(IMA, "嗯……我不太擅长这种热闹的地方。");
+  kit.page().frame(6).say(IMA, "嗯……太热闹的地方，我有点待不住。");
   kit.page().frame(6).say(NARRATION, "她低着头，声音小得几乎听不见。");
   kit.page().frame(7).say(ME, "其实我也是。\n那，要不要在这里聊一会儿？");
   kit.page().frame(8).say(IMA, "在走廊里？");

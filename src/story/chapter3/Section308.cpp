@@ -18,7 +18,7 @@ Section308::Section308(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(3).say(IMA, "那个……");
   kit.page().frame(3).say(NARRATION, "我们的视线碰到了一起。");
   kit.page().frame(4).say(NARRATION, "她没有移开目光。");
-  kit.page().frame(4).say(NARRATION, "屋里安静得\n只听得见彼此的呼吸声。");
+  kit.page().frame(4).say(NARRATION, "屋里安静得只听得见彼此的呼吸声。");
   kit.page()
       .frame(4)
       .say(NARRATION, "这难道是……拉近距离的好机会？")

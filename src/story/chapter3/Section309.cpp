@@ -17,7 +17,7 @@ Section309::Section309(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   say(kit.page().frame(2), too_fast::CRY);
   kit.page().frame(2).say(ME, "我已经等不及了。");
   kit.page().frame(3).bgm(0).say(IMA, "……放开我。");
-  kit.page().frame(4).se(Main::bintaSound, Main::soundTransform200).shake(4, 0.1).say(NARRATION, "啪！脸上火辣辣地一疼。");
+  kit.page().frame(4).se(Main::bintaSound, Main::soundTransform200).shake(4, 0.1).say(NARRATION, "啪！脸上一阵火辣辣的疼。");
   kit.page().frame(4).say(NARRATION, "她狠狠地扇了我一巴掌。");
   const int kFrames[] = {5, 5, 5, 5, 6, 7, 7, 7, 7, 8, 8, 8, 9, 9, 10, 11, 11, 12};
   for (std::size_t i = 0; i < too_fast::RUN.size(); ++i) {

@@ -21,7 +21,7 @@ Section313::Section313(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(3).fade();
   kit.page().frame(4).bgm(0).say(NARRATION, "过了一会儿，她回来了。\n手里好像拿着什么东西。");
   kit.page().frame(4).say(IMA, "这个，是谁的？");
-  kit.page().frame(5).say(NARRATION, "是一支润唇膏。\n瑟兰娜落在洗手台上的那支。");
+  kit.page().frame(5).say(NARRATION, "是一支润唇膏。\n瑟兰娜落在更衣间里的那支。");
   kit.page().frame(6).say(NARRATION, "我的脑子里嗡的一声。");
   const int kFrames[] = {7, 8, 8, 9, 9, 10};
   for (std::size_t i = 0; i < caught_out::EXCUSES.size(); ++i) {

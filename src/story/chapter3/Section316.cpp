@@ -24,7 +24,7 @@ Section316::Section316(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(5).say(NARRATION, "洗手台……在更衣间里。");
   kit.page().frame(6).sleep(7.5).say(NARRATION, "脑海里，闪过瑟兰娜在我家的样子——");
   kit.page().frame(7).se(Main::shockSound, Main::soundTransform100).say(NARRATION, "糟了！更衣间里全是瑟兰娜的东西！");
-  kit.page().frame(7).bgm(3).say(ME, "等一下！我先去收拾一下！");
+  kit.page().frame(7).bgm(3).say(ME, "等等！我先去收拾收拾！");
   kit.page().frame(8).se(Main::doorOpenSound2, Main::soundTransform250).say(NARRATION, "我抢在她前面，冲进了更衣间。");
   kit.page().frame(8).fade();
 }

@@ -19,7 +19,7 @@ Section322::Section322(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(3).say(IMA, "那下次我来帮你洗衣服吧？");
   kit.page().frame(3).say(ME, "那怎么好意思。");
   kit.page().frame(4).say(IMA, "作为交换，果冻要分我大的那个哦。");
-  kit.page().frame(5).say(ME, "好好好，两个都给你。");
+  kit.page().frame(5).say(ME, "好好好，大的给你。");
   kit.page().frame(6).say(IMA, "嘿嘿，说定了！");
   kit.page().frame(6).fade();
   kit.page().frame(7).bgm(2).say(NARRATION, "我们并排坐着，一起吃了果冻。");

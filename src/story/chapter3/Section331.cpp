@@ -12,7 +12,7 @@ Section331::Section331(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().sleep(0.5).bgm(0);
   kit.page().say(IMA, "早上好！我来啦～");
   kit.page().say(NARRATION, "屏幕里的她笑得一脸灿烂。\n真是可爱得不得了。");
-  kit.page().say(NARRATION, "我松了一口气，按下开锁键，\n请她进了屋。");
+  kit.page().say(NARRATION, "我松了一口气，按下开锁键，\n让她上楼来。");
 }
 
 // Back to her at the door.
