@@ -1,6 +1,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,12 +80,9 @@ std::vector<const Mono*> propsOf(const Bg& view) {
 
 std::vector<std::string> authoredLines(const std::string& caption) {
   std::vector<std::string> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = caption.find('\n', start);
-    lines.push_back(caption.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return lines;
-    start = end + 1;
-  }
+  std::istringstream in(caption);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 std::size_t characters(const std::string& text) {
