@@ -18,7 +18,7 @@ void addVisit(SectionKit& kit) {
   kit.page().frame(2).fade();
   kit.page().frame(3).say(NARRATION, "不知什么时候，我竟然睡着了。");
   kit.page().frame(3).say(NARRATION, "冰冷的地板把身体冻得僵硬。");
-  kit.page().frame(3).say(NARRATION, "这里没有窗户，\n连现在几点都不知道。");
+  kit.page().frame(3).say(NARRATION, "这里没有窗户，手机也早就没电了，\n连现在几点都不知道。");
   kit.page().frame(3).say(NARRATION, "我只能靠着铁栏，等她回来。");
   kit.page().frame(3).fade();
   kit.page().frame(4);
