@@ -34,7 +34,7 @@ Section1402::Section1402(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(5).say(ME, "我回来了。");
   kit.page().frame(5).fade().se(Main::doorOpenSound, Main::soundTransform100).bgm(0);
   kit.page().frame(6);
-  kit.page().frame(6).say(NARRATION, "客厅里一片死寂。");
+  kit.page().frame(6).say(NARRATION, "屋里一片死寂。");
   kit.page().frame(6).fade();
   kit.page().frame(7);
   kit.page().frame(7).say(NARRATION, "“在的话就应一声啊——”\n我朝屋里喊道。");
@@ -44,7 +44,7 @@ Section1402::Section1402(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(8).say(NARRATION, "瑟兰娜一动不动，\n死死地盯着我这边。");
   kit.page().frame(9).bgm(4).say(NARRATION, "……暴露了。");
   kit.page().frame(9).say(NARRATION, "绝对是暴露了。");
-  kit.page().frame(9).say(NARRATION, "我怎么会蠢到\n把她们两个单独留在家里。");
+  kit.page().frame(9).say(NARRATION, "我怎么会蠢到把她们两个单独留在家里。");
   kit.page().frame(9).say(NARRATION, "……我想逃。");
   kit.page().frame(10).say(NARRATION, "我正要冲出家门——");
   kit.page().frame(11).say(ZERL, ONE_STEP);
