@@ -37,7 +37,7 @@ Section1402::Section1402(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(6).say(NARRATION, "屋里一片死寂。");
   kit.page().frame(6).fade();
   kit.page().frame(7);
-  kit.page().frame(7).say(NARRATION, "“在的话就应一声啊——”\n我朝屋里喊道。");
+  kit.page().frame(7).say(NARRATION, "“在的话就应一声啊——”\n我朝里面喊道。");
   kit.page().frame(8).say(IMA, SO_CALM);
   kit.page().frame(8).say(IMA, STILL_NOT);
   kit.page().frame(8).say(NARRATION, "女朋友的声音在发抖。");
