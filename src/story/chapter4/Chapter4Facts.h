@@ -11,7 +11,7 @@ inline constexpr int PHONE_IN_POCKET = 0;
 inline constexpr int PHONE_IN_BATH = 1;
 inline constexpr int PHONE_IN_ROOM = 2;
 
-// Her bag of discarded plush toys, thrown out in 408.
+// Her bag of discarded dolls, thrown out in 408.
 inline constexpr const char* ZERL_GOMIBUKURO = "ZERL_GOMIBUKURO";
 
 // The small box of room 414 (0 shut, 1 open with the key, 2 emptied) and the key taken from it.

@@ -27,7 +27,7 @@ Section400::Section400(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(3).phoneMsg(ZERL_CHAT, "早上好～我刚到家哦！", false);
   kit.page().frame(3).phoneMsg(ZERL_CHAT, "昨晚你在我家附近吗？", true);
   kit.page().frame(3).phoneTalk(ZERL_CHAT);
-  kit.page().frame(3).phoneMsg(ZERL_CHAT, "诶？我昨晚还在酒店呀", false);
+  kit.page().frame(3).phoneMsg(ZERL_CHAT, "诶？我昨晚还在酒店呀～", false);
   kit.page().frame(3).phoneTalk(ZERL_CHAT).say(NARRATION, "……是我看错了？\n不可能。那个身影，分明就是她。");
   kit.page().frame(3).phoneTalk(ZERL_CHAT).say(NARRATION, "……算了。再追问下去也没用。");
   kit.page().frame(3).phoneMsg(ZERL_CHAT, "今天能见个面吗？", true);

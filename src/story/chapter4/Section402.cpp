@@ -35,7 +35,7 @@ Section402::Section402(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(15).fade().se(Main::doorOpenSound, Main::soundTransform100);
   kit.page().frame(16).se(Main::doorCloseSound, Main::soundTransform100);
   kit.page().frame(16).lime(LimePro::TALK_INDEX_IMA + 7).say(NARRATION, "房间里只剩下我一个人。\n口袋里的手机震了一下。");
-  kit.page().frame(16).say(NARRATION, "趁她不在，我把积下的消息\n一条一条回了。");
+  kit.page().frame(16).say(NARRATION, "趁她不在，我把积下的消息一条一条回了。");
   kit.page().frame(16).say(NARRATION, "浴室那边传来哗哗的放水声。");
   kit.page().frame(16).say(ZERL, "水放好啦～快来洗吧！");
   kit.page().frame(16).say(NARRATION, "……等一下。洗澡的时候，\n手机要怎么办？");

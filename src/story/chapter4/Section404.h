@@ -4,7 +4,7 @@
 
 namespace veltrana {
 
-// The phone goes into her bag of discarded plush toys.
+// The phone goes into her bag of discarded dolls.
 class Section404 : public StoryNovel {
  public:
   Section404(Main* main, PlayScreen* gameScene, int startNo = 0);

@@ -15,7 +15,7 @@ Section407::Section407(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   chapter4::bathRun(kit);
   kit.page().frame(3);
   kit.page().frame(3).say(ME, "……瑟兰娜？");
-  kit.page().frame(3).say(NARRATION, "她背对着我坐着，一句话也不说。");
+  kit.page().frame(3).say(NARRATION, "她坐在地上，一句话也不说。");
   kit.page().frame(3).say(ME, "怎么了？脸色这么难看。");
   kit.page().frame(3).say(ZERL, "……呐。");
   kit.page().frame(4).say(ZERL, "这是什么？你给我解释一下。");

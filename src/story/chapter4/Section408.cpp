@@ -29,7 +29,7 @@ Section408::Section408(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(8).say(NARRATION, "我环顾房间。");
   kit.page().frame(9).say(NARRATION, BAG_GONE);
   kit.page().frame(10).say(NARRATION, BAG_GONE);
-  kit.page().frame(11).se(Main::shockSound, Main::soundTransform100).say(NARRATION, "那个塞满旧布偶的垃圾袋……\n连同我的手机，一起不见了。");
+  kit.page().frame(11).se(Main::shockSound, Main::soundTransform100).say(NARRATION, "那个塞满旧娃娃的垃圾袋……\n连同我的手机，一起不见了。");
   kit.page().frame(11).say(ME, "那、那个袋子也扔了吗？");
   kit.page().frame(11).say(ZERL, "嗯！全部都扔掉啦～");
   kit.page().frame(12).say(ME, "……是吗。谢谢你。");

@@ -14,7 +14,7 @@ Section409::Section409(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().say(NARRATION, "门外传来“啧”的一声。");
   kit.page().say(ZERL, "……衣服我找到了，放在门口了哦～");
   kit.page().say(NARRATION, "她的声音和平时一样开朗。");
-  kit.page().say(NARRATION, "可不知为什么，浴室里的空气\n忽然变得阴森森的。");
+  kit.page().say(NARRATION, "可不知为什么，\n浴室里的空气忽然变得阴森森的。");
   kit.page().say(ME, "……还是赶紧出去吧。");
   kit.page().frame(2).se(Main::dashSound, Main::soundTransform100);
   kit.page().frame(2);

@@ -21,9 +21,9 @@ Section410::Section410(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(3).say(ME, "啊、不，我就是随口一说……");
   kit.page().frame(4).say(ZERL, "你是不是有点被害妄想呀？");
   kit.page().frame(4).say(ME, "被害妄想……？");
-  kit.page().frame(5).say(ZERL, "倒是你，为什么会觉得\n我在找你的手机呢？");
+  kit.page().frame(5).say(ZERL, "倒是你，\n为什么会觉得我在找你的手机呢？");
   kit.page().frame(5).say(ME, "为什么……");
-  kit.page().frame(6).say(ZERL, "手机里是不是有什么\n不能让我看的东西？");
+  kit.page().frame(6).say(ZERL, "手机里是不是有什么不能让我看的东西？");
   kit.page().frame(7).say(ZERL, "呐，告诉我嘛。");
   chapter4::demandRun(kit, 8, {10, 7, 7, 5, 4, 2});
 }

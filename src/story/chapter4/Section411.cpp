@@ -19,8 +19,8 @@ Section411::Section411(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(2).say(ZERL, "再说了，这里是我家。\n在自己家里找东西，有什么不可以？");
   kit.page().frame(2).say(ME, "那你在找什么？");
   kit.page().frame(3).say(ZERL, "不告诉你～");
-  kit.page().frame(3).say(NARRATION, "她在笑，眼睛却一点也没有笑。");
-  kit.page().frame(4).say(ZERL, "倒是你，为什么那么在意\n自己的手机呢？");
+  kit.page().frame(3).say(NARRATION, "她脸上在笑，眼里却没有半点笑意。");
+  kit.page().frame(4).say(ZERL, "倒是你，\n为什么那么在意自己的手机呢？");
   chapter4::demandRun(kit, 4, {10, 7, 6, 5, 4, 2});
 }
 

@@ -14,7 +14,7 @@ using namespace speaker;
 Section412::Section412(Main* main, PlayScreen* gameScene, int startNo) : StoryNovel(412, main, gameScene, 0, startNo) {
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(0);
-  kit.page().say(ME, "哇！你什么时候站到我身后的？\n……发生什么事了吗？");
+  kit.page().say(ME, "……！吓我一跳。\n你怎么一声不吭地盯着我看？\n……发生什么事了吗？");
   kit.page().frame(2).say(ZERL, "……没什么。");
   kit.page().frame(2).say(ME, "没什么的话，怎么一直不说话？");
   kit.page().frame(3).say(ZERL, "…………");

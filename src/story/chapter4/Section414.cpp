@@ -30,7 +30,7 @@ struct Line {
 // Some spots share her remark: she steers him away from the inner door and the window, guards her album and
 // her dresser alike, and a prize plush hangs on two sides of the room.
 constexpr const char* STEER_AWAY = "那边没什么好看的啦～";
-constexpr const char* NO_PEEKING = "不许看！那里是女孩子的秘密哦。";
+constexpr const char* NO_PEEKING = "不许看！那是女孩子的秘密哦。";
 constexpr const char* PRIZE_PLUSH = "那个是我在游戏厅夹到的哦！\n厉害吧？";
 
 const Line kLines[] = {
@@ -40,17 +40,17 @@ const Line kLines[] = {
     {4, NARRATION, "喝剩的咖啡。杯底结了一层黑黑的垢。"},
     {5, NARRATION, "前天的蛋糕还摆在这里。\n……早就坏了吧，有股怪味。"},
     {6, ZERL, PRIZE_PLUSH},
-    {7, ZERL, "我的布偶收藏，很壮观吧～"},
+    {7, ZERL, "我的娃娃收藏，很壮观吧～"},
     {8, ZERL, "那张DVD超好看的！\n下次再一起看吧～"},
     {100, ZERL, STEER_AWAY},
     {101, NARRATION, "衣服扔得满地都是。"},
-    {102, NARRATION, "布偶东一个西一个地躺在地上。"},
+    {102, NARRATION, "娃娃东一个西一个地躺在地上。"},
     {103, ZERL, "那个还没吃完呢，不许扔哦！"},
     {104, ZERL, PRIZE_PLUSH},
-    {105, ZERL, "入口嘛……说不定就在\n你意想不到的地方哦～"},
+    {105, ZERL, "入口嘛……\n说不定就在你意想不到的地方哦～"},
     {201, ZERL, "垃圾？等攒多了再一起扔啦。"},
-    {202, ZERL, "那个布偶脏掉了，所以不要了。"},
-    {203, ZERL, "那个袋子里装的，\n都是不要的布偶哦。"},
+    {202, ZERL, "那个娃娃脏掉了，所以不要了。"},
+    {203, ZERL, "那个袋子里装的，\n都是不要的娃娃哦。"},
     {204, ZERL, "那是我最喜欢的角色，王子殿下哦！"},
     {205, ZERL, "这个布偶呆呆的，\n跟你有点像呢～"},
 };

@@ -51,7 +51,7 @@ struct Line {
   const char* charaName;
   const char* text;
 };
-constexpr const char* MANUAL_LINE = "说明书上写着：硬盘里面\n装着一块很强的磁铁。";
+constexpr const char* MANUAL_LINE = "说明书上写着：\n硬盘里面装着一块很强的磁铁。";
 constexpr Line kLines[] = {
     {2, NARRATION, "她出去的时候，我没听见锁门的声音。\n现在挡住我的，只有这道铁栏。"},
     {320, ME, "……"},

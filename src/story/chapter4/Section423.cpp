@@ -10,7 +10,7 @@ using namespace speaker;
 Section423::Section423(Main* main, PlayScreen* gameScene, int startNo) : Day4Novel(423, main, gameScene, 16, startNo) {
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(16);
-  kit.page().say(NARRATION, "该去哪里找她呢？").choices({"公园", "公寓楼周围", "商业街", ""});
+  kit.page().say(NARRATION, "该去哪里找她呢？").choices({"公园", "她住的公寓楼周围", "商店街", ""});
   kit.page().fade();
 }
 

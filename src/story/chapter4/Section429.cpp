@@ -14,7 +14,7 @@ Section429::Section429(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().sleep(0.5).bgm(9);
   kit.page().lime(LimePro::TALK_INDEX_IMA + 9);
   kit.page().say(NARRATION, "是女朋友发来的LIME。");
-  kit.page().say(NARRATION, "今天实在太累了。\n这天晚上，我就在瑟兰娜的房间里\n住了下来。");
+  kit.page().say(NARRATION, "实在是太累了。\n这天晚上，我就在瑟兰娜的房间里住了下来。");
   kit.page();
 }
 

@@ -43,7 +43,7 @@ Section1100::Section1100(Main* main, PlayScreen* gameScene, int startNo)
   auto talk = [&](const char* who, const char* text) { call(9, Page::TELEPHONE_STAT_TALK).say(who, text); };
   talk(NARRATION, "电话那头，\n是她一如既往的开朗声音。");
   talk(ME, "瑟兰娜，你今天有时间吗？");
-  talk(ZERL, "嗯——怎么了？");
+  talk(ZERL, "嗯——有什么事吗？");
   talk(ME, "要不要一起出去走走？\n就今天。");
   talk(ZERL, "今天啊……\n今天有点不方便呢，对不起哦～");
   talk(ME, "没关系。那我改天再打给你。");

@@ -24,7 +24,7 @@ Section1102::Section1102(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(4).say(NARRATION, "她温柔又体贴，\n瑟兰娜没有的东西，她全都有。");
   kit.page().frame(4).say(NARRATION, "可我还是忘不了瑟兰娜。");
   kit.page().frame(4).say(NARRATION, "……我到底在想什么啊。");
-  kit.page().frame(4).say(NARRATION, "我已经有了\n一个这么可爱、这么温柔的女朋友。");
+  kit.page().frame(4).say(NARRATION, "我明明已经有了一个这么可爱、\n这么温柔的女朋友。");
   kit.page().frame(4).say(IMA, "那个……你看着我。");
   kit.page().frame(5).say(ME, "嗯？怎么了？");
   kit.page().frame(6).say(IMA, "你……爱我吗？");

@@ -30,7 +30,7 @@ Section1200::Section1200(Main* main, PlayScreen* gameScene, int startNo)
       .frame(4)
       .phoneMsg(ZERL_PHONE, "才没有呢！碰巧而已～那就说定啦♪", false)
       .se(Main::limeSound, Main::soundTransform100);
-  kit.page().frame(5).phoneMsg(ZERL_PHONE, "老地方，车站前那家咖啡店见。", true);
+  kit.page().frame(5).phoneMsg(ZERL_PHONE, "下午两点，车站前那家咖啡店见。", true);
   kit.page().frame(6).phoneTalk(ZERL_PHONE).phoneClose().say(NARRATION, "说实话，能见到她，\n我还是有点高兴的。");
   kit.page().frame(6).say(NARRATION, "我换好衣服，出了门。");
   kit.page().frame(6).fade().bgm(0);

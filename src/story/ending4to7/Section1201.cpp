@@ -51,7 +51,7 @@ Section1201::Section1201(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(11).say(NARRATION, "那个下雨的日子。\n浑身湿透的她，一直在哭。");
   kit.page().frame(11).say(NARRATION, "那时候，\n我确实说过那样的话。");
   kit.page().frame(11).say(NARRATION, "可是，两个人之中，\n我只能留下一个。");
-  kit.page().frame(11).say(NARRATION, "而我想要的，是女朋友。");
+  kit.page().frame(11).say(NARRATION, "而我想留在身边的，\n不是瑟兰娜，是女朋友。");
   kit.page().frame(12).say(ZERL, "那些话，\n全都是骗我的吗？");
   kit.page().frame(12).say(ME, "不是骗你的。");
   kit.page().frame(13).bgm(0).say(ZERL, "……这样啊。\n那就是在那之后，发生了什么吧。");

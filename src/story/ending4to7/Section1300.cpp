@@ -74,9 +74,9 @@ Section1300::Section1300(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(23).say(NARRATION, "她身上没有一点让我讨厌的地方。");
   kit.page().frame(23).say(NARRATION, "要是她问我喜不喜欢她，\n我大概会回答“喜欢”。");
   kit.page().frame(23).say(ME, "……我不讨厌你。");
-  kit.page().frame(23).say(NARRATION, "可是，“喜欢”这两个字，\n我没有说出口。");
+  kit.page().frame(23).say(NARRATION, "可是，“喜欢”这两个字，\n其实已经到了嘴边。");
   kit.page().frame(23).say(NARRATION, "都到这个地步了还说喜欢她，\n只会让我变得更差劲。");
-  kit.page().frame(23).say(NARRATION, "所以，我把这句话\n咽了回去。");
+  kit.page().frame(23).say(NARRATION, "所以，我把这句话咽了回去。");
   kit.page().frame(24).say(IMA, "……是吗。\n听你这么说，我很高兴。");
   kit.page().frame(25).say(NARRATION, "她说完，就站了起来。");
   kit.page().frame(25).say(ME, "你……不问我为什么吗？");

@@ -18,14 +18,14 @@ Section1302::Section1302(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(NARRATION, "最近一个人的时候，\n总是静不下心来。");
   kit.page().say(NARRATION, "总觉得有谁在看着我。");
   kit.page().say(NARRATION, "难道是跟踪狂？");
-  kit.page().say(NARRATION, "……真傻。要是瑟兰娜那样的\n可爱女孩也就罢了。");
+  kit.page().say(NARRATION, "……真傻。\n要是瑟兰娜那样的可爱女孩也就罢了。");
   kit.page().say(NARRATION, "谁会去跟踪我这种人啊。");
   kit.page().say(NARRATION, "是我太紧张了吧。\n大概是偷偷和两个人交往的后遗症。");
   kit.page().say(NARRATION, "我又看了看四周，\n走进了公寓楼。");
   kit.page().fade().bgm(0).se(Main::doorOpenSound, Main::soundTransform100);
   kit.page().frame(2).bgm(2);
   kit.page().frame(2).say(ME, "嗯？");
-  kit.page().frame(2).say(NARRATION, "屋里……好像比我出门的时候\n干净了一些。");
+  kit.page().frame(2).say(NARRATION, "屋里……好像比我出门的时候干净了一些。");
   kit.page().frame(2).say(NARRATION, "我可不是什么勤快的人。\n虽说比瑟兰娜要爱干净一点。");
   kit.page().frame(2).say(NARRATION, "以前住在老家的时候，\n都是家里人帮我收拾的。");
   kit.page().frame(2).fade();

@@ -26,7 +26,7 @@ Section1306::Section1306(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).say(NARRATION, "……可恶，吓我一跳。");
   kit.page().frame(4).phoneOpen().phoneHome(1, 0);
   kit.page().frame(5).phoneHome(1, 0).say(NARRATION, "是瑟兰娜发来的。\n她平安到家了吗？");
-  kit.page().frame(6).phoneMsg(ZERL_PHONE, "你还醒着吗？", false);
+  kit.page().frame(6).phoneMsg(ZERL_PHONE, "你在家吧？", false);
   kit.page().frame(8).se(Main::limeSound, Main::soundTransform150).phoneMsg(ZERL_PHONE, "我给你带了礼物哦♪", false);
   kit.page().frame(9).se(Main::limeSound, Main::soundTransform150).phoneMsg(ZERL_PHONE, "是你最喜欢的东西～", false);
   kit.page().frame(10).se(Main::limeSound, Main::soundTransform150).phonePhoto(ZERL_PHONE, HER_PRESENT, false);

@@ -24,7 +24,7 @@ Section1400::Section1400(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().fade();
   kit.page().frame(2).say(NARRATION, "几天前的那件事，\n简直就是一场噩梦。");
   kit.page().frame(2).fade();
-  kit.page().frame(3).say(NARRATION, "我知道，\n我这种毛病确实不好。");
+  kit.page().frame(3).say(NARRATION, "我知道，\n脚踏两条船这毛病确实不好。");
   kit.page().frame(3).say(NARRATION, "可是，同时面对她们两个人……");
   kit.page().frame(3).say(NARRATION, "那种折磨，\n我再也不想经历第二次了。");
   kit.page().frame(3).se(Main::limeSound2, Main::soundTransform100);
