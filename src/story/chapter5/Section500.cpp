@@ -36,7 +36,7 @@ Section500::Section500(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(10).say(ME, "不用了吧，我自己能回去。");
   kit.page().frame(11).say(ZERL, "不行～我就是想送你嘛。");
   kit.page().frame(11).say(ME, "……好吧，那就一起走。");
-  kit.page().frame(12).say(ZERL, "嘿嘿，好久没跟你一起走在街上了～");
+  kit.page().frame(12).say(ZERL, "嘿嘿，好久没跟你这样悠闲地散步了～");
   kit.page().frame(12).say(ME, "前几天不是刚逛过商店街吗？");
   kit.page().frame(13).say(ZERL, "那不一样嘛！\n今天天气这么好～");
   kit.page().frame(13).lime(LimePro::TALK_INDEX_IMA + 11).say(ME, "是啊，雨总算停了。");
@@ -45,7 +45,7 @@ Section500::Section500(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(15).say(ZERL, "哦～？……算了，不管啦。\n我带你去个好地方！");
   kit.page().frame(15).say(ME, "好地方？不是说送我回家吗？");
   kit.page().frame(15).say(ZERL, "顺路嘛～就是我今天约了人的地方！");
-  kit.page().frame(15).say(NARRATION, "我被瑟兰娜拉着胳膊，\n不由分说地往前走去。");
+  kit.page().frame(15).say(NARRATION, "瑟兰娜不由分说地挽住我的胳膊，\n拉着我往前走去。");
   kit.page().frame(15).fade().bgm(0);
 }
 
