@@ -15,7 +15,7 @@ Section1001::Section1001(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(NARRATION, "走进咖啡店，\n她已经坐在里面等我了。");
   kit.page().say(ME, "抱歉，让你久等了。");
   kit.page().frame(2).say(IMA, "没有啦，我也刚到。");
-  kit.page().frame(3).say(ME, "突然约你出来，还让你等，\n真不好意思。");
+  kit.page().frame(3).say(ME, "突然约你出来，\n真不好意思。");
   kit.page().frame(4).say(IMA, "反正我就在附近嘛，\n所以才选了这里。");
   kit.page().frame(5).say(ME, "我只是……想快点见到你。");
   kit.page().frame(5).say(ME, "在哪里见都好。");

@@ -18,9 +18,9 @@ Section701::Section701(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(NARRATION, "门铃响了。\n……先来的会是哪一个？");
   kit.page().fade();
   kit.page().frame(2).say(IMA, "我来了！你没事吧？\n我是一路跑过来的……");
-  kit.page().frame(2).say(ME, "谢谢你来。快进来吧。");
+  kit.page().frame(2).say(ME, "谢谢你来。我这就给你开门。");
   kit.page().frame(2).fade();
-  kit.page().frame(3).se(Main::doorOpenSound, Main::soundTransform100).say(ME, "欢迎，进来吧。");
+  kit.page().frame(3).se(Main::doorOpenSound, Main::soundTransform100).say(ME, "来，快进来吧。");
   kit.page().frame(4).say(IMA, "脸色看起来还好……\n不管了，你快去床上躺着！");
   kit.page().frame(5).say(ME, "我不用躺。\n你在我身边就好。");
   kit.page().frame(6).se(Main::chimeSound, Main::soundTransform100).say(IMA, "呀！你、你干什么呀，\n突然抱过来……");

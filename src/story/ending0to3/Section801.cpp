@@ -63,7 +63,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(24).say(ME, "被宠坏的人，\n会把别人的好当成理所当然。");
   kit.page().frame(24).say(ME, "你再这样对别人好下去，\n对方只会越来越依赖你。");
   kit.page().frame(24).say(ME, "……我也一样。\n总有一天会变成那样的。");
-  kit.page().frame(25).say(IMA, "你才不一样呢！");
+  kit.page().frame(25).say(IMA, "你才不会呢！");
   kit.page().frame(25).say(IMA, "你和他们不一样，\n我知道的。");
   kit.page().frame(25).say(NARRATION, "……不行。\n再这样下去，她还会重蹈覆辙。");
   kit.page().frame(25).say(NARRATION, "为了她，我也必须说出来。");
@@ -89,7 +89,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(32).say(IMA, "……你真是个笨蛋。");
   kit.page().frame(32).fade();
   kit.page().frame(33).say(IMA, "我不会原谅你的。");
-  kit.page().frame(33).say(IMA, "不过，我会和你分手。");
+  kit.page().frame(33).say(IMA, "不过，我也不会去报复你。\n我们分手吧。");
   kit.page().frame(34).say(IMA, "谢谢你，在我陷得更深之前，\n把我叫醒了。");
   kit.page().frame(34).fade().se(Main::doorOpenSound, Main::soundTransform100);
   kit.page().frame(35).se(Main::doorCloseSound, Main::soundTransform100).say(NARRATION, "她没再说什么，\n静静地离开了。");

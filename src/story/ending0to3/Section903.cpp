@@ -45,7 +45,7 @@ Section903::Section903(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(19).say(NARRATION, "她的脸色一下子变了。");
   kit.page().frame(19).say(ME, std::string("“") + CARD_WORDS + "”\n——" + CARD_MEANING + "\n日期是" + TRIP_DATE + "。");
   kit.page().frame(20).say(ZERL, "那、那家店在我旅行的地方啦！\n是在那边买的！");
-  kit.page().frame(21).say(NARRATION, std::string("可是") + CARD_SHOP + "\n只有我们这座城市才有，\n别的地方根本没有分店。");
+  kit.page().frame(21).say(NARRATION, std::string("我冷冷地告诉她：\n") + CARD_SHOP + "只有我们这座城市才有，\n别的地方根本没有分店。");
   kit.page().frame(21).bgm(0).say(ZERL, "…………");
   kit.page().frame(21).say(ME, "……");
   kit.page().frame(22).say(ZERL, "…………");
