@@ -27,7 +27,7 @@ Section701::Section701(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(6).say(NARRATION, "门铃又响了。\n……另一个人到了。");
   kit.page().frame(6).fade();
   kit.page().frame(7).say(ZERL, "哟～醉鬼先生，\n酒醒了没有呀？");
-  kit.page().frame(7).say(ME, "我没喝醉。进来吧，瑟兰娜。");
+  kit.page().frame(7).say(ME, "我没喝醉。……你先进来吧。");
   kit.page().frame(7).fade();
   kit.page().frame(8).say(IMA, "刚才来的是谁呀？");
   kit.page().frame(8).say(ME, "你马上就知道了。");

@@ -25,7 +25,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).say(IMA, "打扫用具、日用品，\n还有吃的！");
   kit.page().frame(3).bgm(0).say(ME, "……诶？");
   kit.page().frame(3).bgm(4).say(NARRATION, "完全出乎意料，\n我一时说不出话来。");
-  kit.page().frame(4).say(IMA, "你呀，\n什么事都可以依靠我哦。");
+  kit.page().frame(4).say(IMA, "你呀，\n有什么事尽管靠我哦。");
   kit.page().frame(5).say(IMA, "我先把吃的放进厨房啦。");
   kit.page().frame(6).say(NARRATION, "她熟门熟路地走进厨房，\n把我一个人晾在了原地。");
   kit.page().frame(7).say(ME, "其实你不用为我做这么多的……");
@@ -36,7 +36,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(11).se(Main::kajiSound, Main::soundTransform100).say(NARRATION, "说着，她就开始帮我做家务。");
   kit.page().frame(11).say(NARRATION, "这样下去，\n今天一整天都要耗在家务上了。");
   kit.page().frame(11).say(ME, "……我也来帮忙吧。");
-  kit.page().frame(12).say(IMA, "你真温柔呢。");
+  kit.page().frame(12).say(IMA, "你真体贴呢。");
   kit.page().frame(12).say(ME, "这是我自己的家，\n帮忙是理所当然的。");
   kit.page().frame(12).say(NARRATION, "她一边擦着窗户，\n一边轻轻地笑了。");
   kit.page().frame(13).say(IMA, "你说你一直是一个人……\n真的一次恋爱都没谈过吗？");
