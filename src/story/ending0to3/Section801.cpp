@@ -78,7 +78,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(28).say(NARRATION, "她们两个本来就认识，\n谎言迟早会被拆穿。");
   kit.page().frame(28).say(NARRATION, "而且最重要的是——\n比起她，我更爱瑟兰娜。");
   kit.page().frame(28).say(NARRATION, "我把一切都告诉了她。");
-  kit.page().frame(29).bgm(9).say(IMA, "……你比我交往过的任何一个男人\n都要差劲。");
+  kit.page().frame(29).bgm(9).say(IMA, "……你比我交往过的任何一个男人都要差劲。");
   kit.page().frame(29).say(ME, "你怎么骂我都可以。");
   kit.page().frame(29).say(IMA, std::string("连") + cafe::HANDLE_ZERL + "这个朋友，\n我也要失去了。\n……我现在，好恨她。");
   kit.page().frame(30).say(IMA, "你们两个满嘴谎话，\n都是最差劲的人！");
