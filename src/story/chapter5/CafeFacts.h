@@ -12,4 +12,10 @@ inline constexpr const char* HANDLE_IMA = "喵铃";
 inline constexpr const char* PARTING = "我不光失去了你，\n连朋友也一起失去了。";
 inline constexpr const char* SHE_LEAVES = "她静静地站起身，\n头也不回地走出了咖啡店。";
 
+// The greeting at the table and the call that broke it off (505), word for word as ending 2 remembers them.
+inline constexpr const char* HIS_GREETING = "你、你好……";
+inline constexpr const char* HER_GREETING = "……你好。";
+inline constexpr const char* TAKING_THE_CALL = "啊，不好意思，我接个电话，马上回来～";
+inline constexpr const char* EXPLAIN_US = "你先跟她解释一下我们的关系哦～";
+
 }  // namespace veltrana::cafe

@@ -16,8 +16,8 @@ constexpr int kAttackTrack = 11;
 
 // She cannot grasp what happened, disowns the friendship and turns on the two of them.
 constexpr const char* kBreakdown[] = {
-    "……诶？她怎么走了？\n到底……发生了什么？",
-    "我们明明聊得那么开心……\n我一直很期待今天的啊。",
+    "……骗人的吧。\n这种事……怎么可能……",
+    "我们在网上明明聊得那么开心……\n我一直很期待今天的啊。",
     "朋友什么的……\n我才不需要呢。",
     "是你们两个……\n串通好了来骗我的吧？",
     "一起在背后笑我，对不对？\n说啊……说话啊！",
@@ -50,7 +50,7 @@ void shutInEpilogue(SectionKit& kit, int frame) {
   kit.page().frame(frame);
   kit.page().frame(frame).fade().bgm(1);
   notificationTones(kit, frame + 1, "从那天起，我再也没去过学校，\n整天把自己关在家里。",
-                    "手机里的消息和LIME通知越积越多，\n我却一条也不敢点开。");
+                    "手机里的邮件和LIME通知越积越多，\n我却一条也不敢点开。");
 }
 
 PageLine notificationTones(SectionKit& kit, int frame, std::string first, std::string second) {

@@ -16,7 +16,7 @@ Section500::Section500(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(NARRATION, "窗帘缝里透进来的阳光，把我晃醒了。");
   kit.page().say(NARRATION, "这里是瑟兰娜的房间。\n昨晚我终究没能说出分手，就这么留下了。");
   kit.page().lime(LimePro::TALK_INDEX_IMA + 10).say(NARRATION, "枕边的手机震了一下。\n是女朋友发来的LIME。");
-  kit.page().frame(2).say(ZERL, "早上好～睡得好吗？\n你的睡脸超可爱的哦～");
+  kit.page().frame(2).say(ZERL, "早上好～睡得好吗？\n你睡着的样子超可爱的哦～");
   kit.page().frame(2).say(NARRATION, "瑟兰娜笑眯眯地看着我。\n昨天那个淋得浑身湿透、哭个不停的她，\n好像从来没有存在过。");
   kit.page().frame(2).say(ME, "……你一直盯着我睡觉？");
   kit.page().frame(3).say(ZERL, "嗯！看了好久好久呢。\n怎么，害羞啦？");
@@ -36,16 +36,16 @@ Section500::Section500(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(10).say(ME, "不用了吧，我自己能回去。");
   kit.page().frame(11).say(ZERL, "不行～我就是想送你嘛。");
   kit.page().frame(11).say(ME, "……好吧，那就一起走。");
-  kit.page().frame(12).say(ZERL, "嘿嘿，好久没跟你一起走在街上了～");
+  kit.page().frame(12).say(ZERL, "嘿嘿，好久没跟你这样悠闲地散步了～");
   kit.page().frame(12).say(ME, "前几天不是刚逛过商店街吗？");
   kit.page().frame(13).say(ZERL, "那不一样嘛！\n今天天气这么好～");
   kit.page().frame(13).lime(LimePro::TALK_INDEX_IMA + 11).say(ME, "是啊，雨总算停了。");
-  kit.page().frame(14).say(ZERL, "嗯？谁发来的消息呀？");
+  kit.page().frame(14).say(ZERL, "嗯？你在看谁的消息呀？");
   kit.page().frame(14).say(ME, "没、没什么，垃圾广告而已。");
   kit.page().frame(15).say(ZERL, "哦～？……算了，不管啦。\n我带你去个好地方！");
   kit.page().frame(15).say(ME, "好地方？不是说送我回家吗？");
   kit.page().frame(15).say(ZERL, "顺路嘛～就是我今天约了人的地方！");
-  kit.page().frame(15).say(NARRATION, "我被瑟兰娜拉着胳膊，\n不由分说地往前走去。");
+  kit.page().frame(15).say(NARRATION, "瑟兰娜不由分说地挽住我的胳膊，\n拉着我往前走去。");
   kit.page().frame(15).fade().bgm(0);
 }
 

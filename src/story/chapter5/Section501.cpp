@@ -25,7 +25,7 @@ Section501::Section501(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).say(NARRATION, "原来她期待的是这个。\n……可这跟我有什么关系？");
   kit.page().frame(3).fade().bgm(0).se(Main::bellSound, Main::soundTransform50);
   kit.page().frame(4).bgm(17).say(NARRATION, "推开门，店里飘着咖啡的香味。");
-  kit.page().frame(5).say(ZERL, "你也一起来嘛～\n我想把你介绍给她认识！");
+  kit.page().frame(5).say(ZERL, "你也一起坐嘛～\n我想把你介绍给她认识！");
   kit.page().frame(5).say(ME, "……我就不用了吧。");
   kit.page().frame(6).say(NARRATION, "话还没说完，\n我就被她拽到了靠窗的座位旁。");
   kit.page().frame(7).se(Main::bellSound, Main::soundTransform50).say(ZERL, "啊，好像来了！");

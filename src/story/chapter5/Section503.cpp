@@ -30,7 +30,7 @@ Section503::Section503(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(5);
   kit.page().frame(5).say(IMA, "……那个。");
   kit.page().frame(5).fade();
-  kit.page().frame(6).say(NARRATION, "沉默了很久，女朋友终于开口了。");
+  kit.page().frame(6).say(NARRATION, "她顿了很久，才接着说了下去。");
   kit.page().frame(6).say(IMA, "今天在这里，\n大概谁都笑不出来了吧。");
   kit.page().frame(6).say(NARRATION, "她看了看我，又看了看瑟兰娜。");
   kit.page().frame(6).say(IMA, cafe::PARTING);

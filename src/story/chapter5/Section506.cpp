@@ -14,7 +14,7 @@ Section506::Section506(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(ME, "你……怎么会在这里？");
   kit.page().say(IMA, "这话应该我来问才对吧。");
   kit.page().frame(2).say(IMA, "今天你会来这里，\n你可一句都没跟我提过。");
-  kit.page().frame(3).say(IMA, "问别人之前，\n先解释一下你自己吧。");
+  kit.page().frame(3).say(IMA, "问别人之前，\n先把你自己的事说清楚吧。");
   kit.page().frame(3).say(NARRATION, "她的表情一下子冷了下来。");
   kit.page().frame(3).say(NARRATION, "瑟兰娜是我的……").choices({"学校的学妹", "青梅竹马", "女朋友", ""});
 }

@@ -3,6 +3,6 @@
 namespace veltrana {
 
 Section508::Section508(Main* main, PlayScreen* gameScene, int startNo)
-    : WhoSheIs(508, main, gameScene, "青梅竹马", startNo) {}
+    : WhoSheIs(508, main, gameScene, "我的青梅竹马", startNo) {}
 
 }  // namespace veltrana

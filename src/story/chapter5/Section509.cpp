@@ -3,6 +3,6 @@
 namespace veltrana {
 
 Section509::Section509(Main* main, PlayScreen* gameScene, int startNo)
-    : WhoSheIs(509, main, gameScene, "女朋友", startNo) {}
+    : WhoSheIs(509, main, gameScene, "我的女朋友", startNo) {}
 
 }  // namespace veltrana

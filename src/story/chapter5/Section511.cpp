@@ -28,7 +28,7 @@ Section511::Section511(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(4).say(IMA, "我一直以为" + zerlHandle + "是个更成熟的人，\n没想到是个这么可爱的女孩子。");
   kit.page().frame(5).say(NARRATION, "女朋友说着，轻轻笑了一下。");
   kit.page().frame(5).fade();
-  kit.page().frame(6).say(NARRATION, "可她的眼睛，一点也没有笑。");
+  kit.page().frame(6).say(NARRATION, "可她的眼里，没有半点笑意。");
   kit.page().frame(6).fade();
   kit.page().frame(7).lime(LimePro::TALK_INDEX_ZERL + 6).say(NARRATION, "口袋里的手机震了。\n是瑟兰娜发来的LIME。");
   kit.page().frame(8).say(IMA, "……手机，不看一下吗？");

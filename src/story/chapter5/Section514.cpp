@@ -1,10 +1,7 @@
 #include "story/chapter5/Section514.h"
 
-#include <string>
-
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
-#include "story/chapter5/CafeFacts.h"
 
 namespace veltrana {
 
@@ -12,7 +9,6 @@ using namespace speaker;
 
 Section514::Section514(Main* main, PlayScreen* gameScene, int startNo)
     : StoryNovel(514, main, gameScene, 0, startNo) {
-  const std::string zerlHandle = cafe::HANDLE_ZERL;
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(0);
   kit.page();
@@ -25,7 +21,7 @@ Section514::Section514(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(2).say(NARRATION, "尽量用最平常的语气。");
   kit.page().frame(3).say(NARRATION, "我看着女朋友的眼睛。");
   kit.page().frame(4).say(IMA, "……怎么了？");
-  kit.page().frame(4).say(ME, "其实，" + zerlHandle + "是我妹妹。\n我今天是陪她来的。");
+  kit.page().frame(4).say(ME, "其实，她是我妹妹。\n我今天是陪她来的。");
   kit.page().frame(5).say(NARRATION, "女朋友愣了一下。");
   kit.page().frame(6).say(IMA, "妹妹？……你还有妹妹啊？");
   kit.page().frame(6).say(ME, "嗯，她说要见网友，\n我不放心，就跟来了。");

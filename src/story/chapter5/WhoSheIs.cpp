@@ -11,7 +11,7 @@ WhoSheIs::WhoSheIs(int sctNo, Main* main, PlayScreen* gameScene, const std::stri
     : StoryNovel(sctNo, main, gameScene, 6, startNo) {
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(6);
-  kit.page().say(NARRATION, "“她……只是我的" + whatSheIs + "而已。”");
+  kit.page().say(NARRATION, "“她……只是" + whatSheIs + "而已。”");
 }
 
 int WhoSheIs::getNextSectionNo() { return atLastPage(510); }

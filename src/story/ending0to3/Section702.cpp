@@ -56,7 +56,7 @@ Section702::Section702(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(18).say(IMA, "你没事吧！？\n是不是撞到头了？");
   kit.page().frame(18).say(ZERL, "别碰他！\n他由我来照顾。");
   kit.page().frame(19).say(ZERL, "他最需要的人是我。");
-  kit.page().frame(20).say(IMA, "他现在站都站不起来，\n还分什么你我呀！");
+  kit.page().frame(20).say(IMA, "他现在站都站不起来，\n这种时候还争什么呀！");
   kit.page().frame(21).say(ZERL, "那也轮不到你来管！");
   kit.page().frame(22).say(IMA, "我是他的女朋友。\n照顾他是理所当然的。");
   kit.page().frame(23).say(ZERL, "我才是他的女朋友！\n我们在一起已经半年了！");

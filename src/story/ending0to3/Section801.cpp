@@ -25,7 +25,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).say(IMA, "打扫用具、日用品，\n还有吃的！");
   kit.page().frame(3).bgm(0).say(ME, "……诶？");
   kit.page().frame(3).bgm(4).say(NARRATION, "完全出乎意料，\n我一时说不出话来。");
-  kit.page().frame(4).say(IMA, "你呀，\n什么事都可以依靠我哦。");
+  kit.page().frame(4).say(IMA, "你呀，\n有什么事尽管靠我哦。");
   kit.page().frame(5).say(IMA, "我先把吃的放进厨房啦。");
   kit.page().frame(6).say(NARRATION, "她熟门熟路地走进厨房，\n把我一个人晾在了原地。");
   kit.page().frame(7).say(ME, "其实你不用为我做这么多的……");
@@ -36,7 +36,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(11).se(Main::kajiSound, Main::soundTransform100).say(NARRATION, "说着，她就开始帮我做家务。");
   kit.page().frame(11).say(NARRATION, "这样下去，\n今天一整天都要耗在家务上了。");
   kit.page().frame(11).say(ME, "……我也来帮忙吧。");
-  kit.page().frame(12).say(IMA, "你真温柔呢。");
+  kit.page().frame(12).say(IMA, "你真体贴呢。");
   kit.page().frame(12).say(ME, "这是我自己的家，\n帮忙是理所当然的。");
   kit.page().frame(12).say(NARRATION, "她一边擦着窗户，\n一边轻轻地笑了。");
   kit.page().frame(13).say(IMA, "你说你一直是一个人……\n真的一次恋爱都没谈过吗？");
@@ -63,7 +63,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(24).say(ME, "被宠坏的人，\n会把别人的好当成理所当然。");
   kit.page().frame(24).say(ME, "你再这样对别人好下去，\n对方只会越来越依赖你。");
   kit.page().frame(24).say(ME, "……我也一样。\n总有一天会变成那样的。");
-  kit.page().frame(25).say(IMA, "你才不一样呢！");
+  kit.page().frame(25).say(IMA, "你才不会呢！");
   kit.page().frame(25).say(IMA, "你和他们不一样，\n我知道的。");
   kit.page().frame(25).say(NARRATION, "……不行。\n再这样下去，她还会重蹈覆辙。");
   kit.page().frame(25).say(NARRATION, "为了她，我也必须说出来。");
@@ -78,7 +78,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(28).say(NARRATION, "她们两个本来就认识，\n谎言迟早会被拆穿。");
   kit.page().frame(28).say(NARRATION, "而且最重要的是——\n比起她，我更爱瑟兰娜。");
   kit.page().frame(28).say(NARRATION, "我把一切都告诉了她。");
-  kit.page().frame(29).bgm(9).say(IMA, "……你比我交往过的任何一个男人\n都要差劲。");
+  kit.page().frame(29).bgm(9).say(IMA, "……你比我交往过的任何一个男人都要差劲。");
   kit.page().frame(29).say(ME, "你怎么骂我都可以。");
   kit.page().frame(29).say(IMA, std::string("连") + cafe::HANDLE_ZERL + "这个朋友，\n我也要失去了。\n……我现在，好恨她。");
   kit.page().frame(30).say(IMA, "你们两个满嘴谎话，\n都是最差劲的人！");
@@ -89,7 +89,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(32).say(IMA, "……你真是个笨蛋。");
   kit.page().frame(32).fade();
   kit.page().frame(33).say(IMA, "我不会原谅你的。");
-  kit.page().frame(33).say(IMA, "不过，我会和你分手。");
+  kit.page().frame(33).say(IMA, "不过，我也不会去报复你。\n我们分手吧。");
   kit.page().frame(34).say(IMA, "谢谢你，在我陷得更深之前，\n把我叫醒了。");
   kit.page().frame(34).fade().se(Main::doorOpenSound, Main::soundTransform100);
   kit.page().frame(35).se(Main::doorCloseSound, Main::soundTransform100).say(NARRATION, "她没再说什么，\n静静地离开了。");

@@ -17,7 +17,7 @@ Section802::Section802(Main* main, PlayScreen* gameScene, int startNo)
   SectionKit kit(*this);
   kit.ending(1);
   kit.page().sleep(0.5).bgm(0);
-  kit.page().say(NARRATION, "和女朋友分手，已经过去一个月了。");
+  kit.page().say(NARRATION, "自从和她分手，已经过去一个月了。");
   kit.page().say(NARRATION, "我还和瑟兰娜在一起，\n两个人相处得很好。");
   kit.page().say(NARRATION, "那天的事，\n瑟兰娜到现在都不知道。");
   kit.page().say(NARRATION, "……她一定替我保守了秘密。");
@@ -35,7 +35,7 @@ Section802::Section802(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(6).say(ZERL, "这样啊……");
   kit.page().frame(6).say(ZERL, "算了，没办法的事。");
   kit.page().frame(7).say(ZERL, "反正我有你就够了嘛～");
-  kit.page().frame(7).say(NARRATION, "她笑得毫无心事。");
+  kit.page().frame(7).say(NARRATION, "她笑得无忧无虑。");
   kit.page().frame(7).say(NARRATION, "我的心却隐隐作痛。");
   kit.page().frame(7).say(NARRATION, "这都是我的错。");
   kit.page().frame(7).say(NARRATION, "瑟兰娜本来就没有几个朋友。");

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/chapter5/CafeFacts.h"
 
 namespace veltrana {
 
@@ -35,19 +36,19 @@ Section901::Section901(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(8).say(NARRATION, "……那个铃声，我记得。");
   kit.page().frame(8).fade();
   // The café of day 5: the same tone took her away just as he was caught between the two.
-  kit.page().frame(9).say(ME, "怎、怎么会在这里……");
-  kit.page().frame(10).say(IMA, "诶？你怎么也在这里？");
+  kit.page().frame(9).say(ME, cafe::HIS_GREETING);
+  kit.page().frame(10).say(IMA, cafe::HER_GREETING);
   kit.page().frame(10).say(NARRATION, "那一刻，我以为一切都完了。");
   kit.page().frame(11).bgm(5);
   kit.page().frame(11).say(NARRATION, "就在这时，铃声响了起来。");
   kit.page().frame(11).say(NARRATION, "所有人的视线，\n都落在了瑟兰娜的手机上。");
-  kit.page().frame(12).say(ZERL, "啊，不好意思，\n我接个电话，马上回来～");
+  kit.page().frame(12).say(ZERL, cafe::TAKING_THE_CALL);
   kit.page().frame(13).se(Main::hugSound, Main::soundTransform150).say(NARRATION, "她笑嘻嘻地拍了拍我的肩膀。");
-  kit.page().frame(14).say(ZERL, "我们是什么关系，\n你先跟她解释一下吧～");
+  kit.page().frame(14).say(ZERL, cafe::EXPLAIN_US);
   kit.page()
       .frame(15)
       .se(Main::dashSound, Main::soundTransform100)
-      .say(NARRATION, "说完，她就蹦蹦跳跳地\n往洗手间去了。");
+      .say(NARRATION, "说完，她就蹦蹦跳跳地去了洗手间。");
   kit.page().frame(15).bgm(0).say(NARRATION, "……得救了。\n是那个铃声救了我。");
   kit.page().frame(15).say(NARRATION, "不管打来的是谁，\n我都想好好谢谢那个人。");
   kit.page().frame(15).fade();
@@ -55,7 +56,7 @@ Section901::Section901(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(16).say(NARRATION, "她到底在和谁打电话呢？");
   kit.page().frame(16).say(NARRATION, "我把耳朵凑到门边，\n却什么也听不见。");
   kit.page().frame(16).say(NARRATION, "……干等着也不是办法。");
-  kit.page().frame(16).say(NARRATION, "趁她回来之前，\n帮她把房间收拾一下吧。");
+  kit.page().frame(16).say(NARRATION, "趁她还没回来，\n帮她把房间收拾一下吧。");
   kit.page().frame(16).fade();
 }
 

@@ -34,7 +34,7 @@ Section903::Section903(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(11).say(ZERL, "怎么可能！\n那天我明明在酒店嘛。");
   kit.page().frame(12).say(ZERL, "你肯定是看错人了啦。");
   kit.page().frame(13).say(ME, "那这个呢？");
-  kit.page().frame(13).say(ME, std::string("你的日程本上，") + TRIP_DATE + "那一格\n画着一个爱心。");
+  kit.page().frame(13).say(ME, std::string("你的日程本上，\n") + TRIP_DATE + "那一格画着一个爱心。");
   kit.page().frame(14).say(ZERL, "那个爱心……\n只是随手画着玩的啦。");
   kit.page().frame(15).say(ZERL, "没有什么特别的意思嘛。");
   kit.page().frame(16).say(ME, "真的吗？\n那天你到底在哪儿？");
@@ -45,7 +45,7 @@ Section903::Section903(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(19).say(NARRATION, "她的脸色一下子变了。");
   kit.page().frame(19).say(ME, std::string("“") + CARD_WORDS + "”\n——" + CARD_MEANING + "\n日期是" + TRIP_DATE + "。");
   kit.page().frame(20).say(ZERL, "那、那家店在我旅行的地方啦！\n是在那边买的！");
-  kit.page().frame(21).say(NARRATION, std::string("可是") + CARD_SHOP + "\n只有我们这座城市才有，\n别的地方根本没有分店。");
+  kit.page().frame(21).say(NARRATION, std::string("我冷冷地告诉她：\n") + CARD_SHOP + "只有我们这座城市才有，\n别的地方根本没有分店。");
   kit.page().frame(21).bgm(0).say(ZERL, "…………");
   kit.page().frame(21).say(ME, "……");
   kit.page().frame(22).say(ZERL, "…………");
@@ -72,7 +72,7 @@ Section903::Section903(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(34).say(NARRATION, "可我的演技，\n简直可以拿奖了吧。");
   kit.page().frame(34).say(NARRATION, "本来还在发愁，\n该怎么跟她开口提分手……");
   kit.page().frame(34).say(NARRATION, "没想到运气这么好，\n她自己先把我甩了。");
-  kit.page().frame(34).say(NARRATION, "从今天起，我终于可以\n毫无顾虑地和女朋友在一起了！");
+  kit.page().frame(34).say(NARRATION, "从今天起，\n我终于可以毫无顾虑地和女朋友在一起了！");
   kit.page().frame(34).fade();
 }
 

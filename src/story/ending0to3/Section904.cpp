@@ -17,7 +17,7 @@ Section904::Section904(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().say(NARRATION, "因为现在我的身边，\n有一个最好的女朋友。");
   kit.page().fade();
   kit.page().frame(2).say(IMA, "马上就好啦，\n你再等一下下哦～");
-  kit.page().frame(2).say(ME, "好香啊。今天做的是什么？");
+  kit.page().frame(2).say(ME, "今天做的是什么呀？");
   kit.page().frame(2).say(IMA, "秘密～等一下你就知道啦。");
   kit.page().frame(2).say(ME, "那我就乖乖等着。");
   kit.page().frame(2).say(IMA, "嗯，真乖～");
@@ -33,7 +33,7 @@ Section904::Section904(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(7).say(NARRATION, "她捂着嘴，笑得肩膀直抖。");
   kit.page().frame(8).say(ME, "有你在身边，\n我真是个幸福的人。");
   kit.page().frame(8).say(NARRATION, "我看着她的眼睛，这么说道。");
-  kit.page().frame(8).say(NARRATION, "这句话，没有一丝假。");
+  kit.page().frame(8).say(NARRATION, "这句话，一点都不假。");
   kit.page().frame(9).say(NARRATION, "她害羞地移开了视线，\n过了一会儿，又抬眼看向我。");
   kit.page().frame(10).say(IMA, "你愿意把心里话说出来，\n我很开心哦。");
   kit.page().frame(10).say(ME, "我最讨厌有话不说的情侣了。");

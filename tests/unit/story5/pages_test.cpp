@@ -175,13 +175,14 @@ TEST_F(Pages, SharedRunsSayTheSameLines) {
   }
 }
 
-// The handles they know each other by: as the friend asks at the door, and as the three of them use them.
+// The handles they know each other by: as the friend asks at the door, and as the three of them use them; his
+// "sister" he does not call by her handle.
 TEST_F(Pages, TheHandlesStayTheSame) {
   const std::string zerl = cafe::HANDLE_ZERL;
   const std::string ima = cafe::HANDLE_IMA;
   EXPECT_EQ(linesOf(501, 14, 1).front().second, "请问……是「" + zerl + "」吗？");
   EXPECT_NE(linesOf(501, 15, 1).front().second.find("「" + ima + "」"), std::string::npos);
-  EXPECT_NE(linesOf(514, 11, 1).front().second.find(zerl + "是我妹妹"), std::string::npos);
+  EXPECT_NE(linesOf(514, 11, 1).front().second.find("其实，她是我妹妹。"), std::string::npos);
   const SentakuTexts who = read(506)->pageVector.back().sentakuTextVector;
   for (int k = 0; k < 3; ++k)
     EXPECT_NE(linesOf(507 + k, 1, 1).front().second.find(who[static_cast<std::size_t>(k)] + "而已"), std::string::npos)
