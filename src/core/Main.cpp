@@ -130,6 +130,7 @@ Main::Main() : rt::MovieClip("Main") {
   createAppJisha();
   if (!saved) createMainData();
   createGameData();
+  createSaveNotice();
   listenIdle();
   loadPlayData(sequenceNo);
   toTitle();
@@ -508,6 +509,22 @@ void Main::unlistenIdle() {
 
 // --- Screens
 
+// A save that failed is told in the window, not only on stderr: the player may be about to quit.
+void Main::createSaveNotice() {
+  auto notice = rt::Runtime::current().symbols().create("SaveNotice");
+  notice->name = "save_notice";
+  notice->x = 20;
+  notice->y = 8;
+  notice->visible = false;
+  notice->mouseEnabled = false;
+  saveNotice_ = addChild(std::move(notice));
+}
+
+void Main::showUnsaved() { saveNotice_->visible = rt::Runtime::current().store().unsaved(); }
+
+// Screens go under the save notice.
+void Main::addScene(std::shared_ptr<rt::DisplayObject> scene) { addChildAt(std::move(scene), getChildIndex(saveNotice_)); }
+
 void Main::setRate(int rate) {
   rt::Runtime::current().stage().setFrameRate(rate);
   fps = rate;
@@ -519,7 +536,7 @@ void Main::toTitle() {
   auto title = rt::make<TitleScene>(*this, chapterNo);
   title->name = "title";
   titleScene = title.get();
-  addChild(title);
+  addScene(std::move(title));
   armProbe();
 }
 
@@ -530,7 +547,7 @@ void Main::toGame() {
   auto game = rt::make<GameScene>(*this, GameScene::PLAY_MODE_STORY, this);
   game->name = "game";
   gameScene = game.get();
-  addChild(game);
+  addScene(std::move(game));
   armProbe();
 }
 
@@ -539,7 +556,7 @@ void Main::toGame2() {
   auto game = rt::make<GameScene>(*this, GameScene::PLAY_MODE_REPLAY, this);
   game->name = "game";
   gameScene = game.get();
-  addChild(game);
+  addScene(std::move(game));
   armProbe();
   if (titleScene) titleScene->visible = false;
 }
@@ -704,6 +721,7 @@ void Main::_line(const std::string& in_msg) {
 // --- Idle time
 
 void Main::play_loop() {
+  showUnsaved();
   if (fpsOkFlg == 0) return;
   if (ad_jisha_wall_check() || ad_jisha_zengamen_check() || houchiFlg == 1) return;
   if (houchiFrame < HOUCHI_FRAME_MAX) {

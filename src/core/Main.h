@@ -345,6 +345,9 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   // The screen-change steps.
   void setRate(int rate);
   void armProbe();
+  void createSaveNotice();
+  void addScene(std::shared_ptr<rt::DisplayObject> scene);
+  void showUnsaved();
   void startScreen();
   void pushStep();
   void installStep();
@@ -358,6 +361,8 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   std::vector<std::pair<std::string, rt::ListenerId>> idleListeners_;
 
   rt::SharedObject* mainSo_ = nullptr;
+  // Above every screen while storage lacks what the game holds.
+  rt::DisplayObject* saveNotice_ = nullptr;
   std::array<rt::SharedObject*, SECTION_NUM> sectionSo_{};
   std::array<std::optional<rt::Sound>, MAIN_SOUND_NUM> mainSounds_;
 };

@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
+#include "runtime/store/LocalStore.h"
 #include "runtime/system/System.h"
 
 namespace frontend {
@@ -22,22 +26,45 @@ bool loadLibrary(rt::Library& library, const std::string& from, std::string& err
   return ok;
 }
 
-// Only the regular files: a saved game is one JSON file per save object.
+namespace fs = std::filesystem;
+
+// A save folder holds one NAME.json per save object; nothing else of a saved game's folder belongs in one.
+bool isSaveFile(const fs::directory_entry& entry) {
+  std::error_code ec;
+  const fs::path& path = entry.path();
+  return entry.is_regular_file(ec) && !entry.is_symlink(ec) && path.extension() == ".json" &&
+         rt::LocalStore::validName(path.stem().string());
+}
+
+std::optional<std::vector<fs::path>> saveFilesIn(const std::string& dir, std::string& error) {
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  std::vector<fs::path> files;
+  for (fs::directory_iterator end; !ec && it != end; it.increment(ec))
+    if (isSaveFile(*it)) files.push_back(it->path());
+  if (ec) return error = dir + ": " + ec.message(), std::nullopt;
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Into a folder made as the game makes its own, and never over a game already there: a player's own saves
+// must not be mixed with, or lost under, the copied one.
 bool copySavedGame(const std::string& from, const std::string& to, std::string& error) {
   std::error_code ec;
-  std::filesystem::directory_iterator it(from, ec);
-  if (ec) {
-    error = "cannot read the saved game " + from + ": " + ec.message();
-    return false;
-  }
-  for (const auto& entry : it) {
-    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
-    std::filesystem::copy_file(entry.path(), std::filesystem::path(to) / entry.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-      error = "cannot copy " + entry.path().string() + ": " + ec.message();
-      return false;
-    }
+  fs::create_directories(to, ec);
+  if (ec) return error = "cannot make the save folder " + to + ": " + ec.message(), false;
+  if (fs::equivalent(from, to, ec)) return error = "the saved game " + from + " is the save folder itself", false;
+  const auto held = saveFilesIn(to, error);
+  if (!held) return error = "cannot read the save folder " + error, false;
+  if (!held->empty())
+    return error = "the save folder " + to + " already holds a saved game (" + held->front().filename().string() +
+                   "); copy " + from + " into an empty one",
+           false;
+  const auto files = saveFilesIn(from, error);
+  if (!files) return error = "cannot read the saved game " + error, false;
+  for (const fs::path& file : *files) {
+    fs::copy_file(file, fs::path(to) / file.filename(), ec);
+    if (ec) return error = "cannot copy " + file.string() + ": " + ec.message(), false;
   }
   return true;
 }

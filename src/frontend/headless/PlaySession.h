@@ -34,6 +34,8 @@ class PlaySession {
   GameProbe* probe() const { return probe_.get(); }
   const PlayOptions& options() const { return options_; }
   const std::string& saveDir() const { return options_.saveDir; }
+  // The save folder is set up (made, and filled from the saved game when one is given).
+  bool saveDirReady() const { return saveDirReady_; }
 
   // Resolves a dotted path of instance names; nullptr with `error` naming the missing part.
   rt::DisplayObject* resolve(std::string_view path, std::string& error) const;

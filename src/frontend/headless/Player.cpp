@@ -85,6 +85,8 @@ void Player::run(const Script& script) {
     if (!execute(c) && c.name != "expect") break;
   }
   session_ = nullptr;
+  // A save folder of the caller's now holds the saved game: later scripts go on from it, as they do without one.
+  if (!options_.saveDir.empty() && session.saveDirReady()) options_.saveFrom.clear();
 }
 
 bool Player::play(PlaySession& session, const Script& script) {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime/library/LibraryReader.h"
+#include "runtime/system/RegularFile.h"
 
 namespace rt {
 
@@ -19,14 +18,8 @@ namespace {
 // Readers that parse a folder's files side by side.
 constexpr unsigned kMaxReaders = 4;
 
-bool readWhole(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream whole;
-  whole << in.rdbuf();
-  text = whole.str();
-  return true;
-}
+// Far above any authored file (the largest is about 110 KB): a bound only against what is no library file.
+constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 
 }  // namespace
 
@@ -41,13 +34,14 @@ struct Library::ReadFile {
 Library::ReadFile Library::read(const std::string& path) {
   ReadFile file;
   file.name = std::filesystem::path(path).filename().string();
-  std::string text;
-  if (!readWhole(path, text)) {
-    file.errors.push_back(path + ": cannot be read");
+  RegularFileRead found = readRegularFile(path, kLargestFile);
+  if (found.outcome != RegularFileRead::Outcome::read) {
+    const bool absent = found.outcome == RegularFileRead::Outcome::absent;
+    file.errors.push_back(path + ": cannot be read: " + (absent ? "no such file" : found.problem));
     file.readable = false;
     return file;
   }
-  file.symbols = LibraryReader(file.name, file.errors).read(text);
+  file.symbols = LibraryReader(file.name, file.errors).read(found.text);
   return file;
 }
 

@@ -19,6 +19,10 @@ bool LocalStore::validName(std::string_view name) {
   return !name.empty() && name.size() <= kLongestName && std::all_of(name.begin(), name.end(), nameChar);
 }
 
+bool LocalStore::unsaved() const {
+  return std::any_of(objects_.begin(), objects_.end(), [](const auto& o) { return o.second->unsaved(); });
+}
+
 SharedObject* LocalStore::getLocal(std::string_view name) {
   if (const auto it = objects_.find(name); it != objects_.end()) return it->second.get();
   if (!validName(name)) {

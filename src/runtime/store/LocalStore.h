@@ -20,6 +20,8 @@ class LocalStore {
   // 64 of A-Z, a-z, 0-9 and _.
   SharedObject* getLocal(std::string_view name);
   const std::string& dir() const { return dir_; }
+  // Some object's last write failed: storage lacks part of what the program holds.
+  bool unsaved() const;
 
   static bool validName(std::string_view name);
 

@@ -157,6 +157,11 @@ void SharedObject::remove(std::string_view key) {
 }
 
 bool SharedObject::flush() {
+  unsaved_ = !writeFile();
+  return !unsaved_;
+}
+
+bool SharedObject::writeFile() {
   if (!writable_) return false;
   std::error_code ec;
   if (!dir_.empty()) std::filesystem::create_directories(dir_, ec);
@@ -170,6 +175,11 @@ bool SharedObject::flush() {
 
 bool SharedObject::clear() {
   data_ = nlohmann::json::object();
+  unsaved_ = !removeFile();
+  return !unsaved_;
+}
+
+bool SharedObject::removeFile() {
   if (!writable_) return false;
   std::string error;
   if (removeDurably(file_, error)) return true;

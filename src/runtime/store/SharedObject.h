@@ -52,6 +52,8 @@ class SharedObject {
   bool flush();
   // Removes every key, here and in storage (but never a file left untouched: then false).
   bool clear();
+  // The last write to storage in this run failed (or could not be made): storage lacks what the object holds.
+  bool unsaved() const { return unsaved_; }
   // Moves the stored file aside (never deleted) and keeps the data in memory, for a file whose values the
   // caller found unusable; the next flush writes a fresh file. The new name, or nullopt with `error` set.
   std::optional<std::string> keepAside(std::string& error);
@@ -60,6 +62,8 @@ class SharedObject {
   void load();
   void take(const std::string& text);
   void setAside(const std::string& problem);
+  bool writeFile();
+  bool removeFile();
   const nlohmann::json* find(std::string_view key) const;
   void report(const std::string& problem) const;
 
@@ -68,6 +72,7 @@ class SharedObject {
   std::string file_;
   nlohmann::json data_ = nlohmann::json::object();
   bool writable_ = true;
+  bool unsaved_ = false;
 };
 
 }  // namespace rt

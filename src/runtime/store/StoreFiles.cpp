@@ -1,11 +1,9 @@
 #include "runtime/store/StoreFiles.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -57,23 +55,6 @@ void syncFolder(const fs::path& dir) {
   ::close(fd);
 }
 
-const std::string kTooLarge = "larger than " + std::to_string(kLargestSaveFile) + " bytes";
-
-// Reads one byte past the bound, so that a file growing while it is read is caught too.
-SaveFileRead readBounded(int fd) {
-  using Outcome = SaveFileRead::Outcome;
-  std::string text;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {Outcome::unreadable, "", problemOf("cannot read", errno)};
-    if (n == 0) return {Outcome::read, std::move(text), ""};
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (text.size() > kLargestSaveFile) return {Outcome::unfit, "", kTooLarge};
-  }
-}
-
 // A change that the injected end of the process stops.
 bool cutShort() {
   StoreFaults& faults = storeFaults();
@@ -94,24 +75,9 @@ StoreFaults& storeFaults() {
 }
 
 SaveFileRead readSaveFile(const fs::path& file) {
-  using Outcome = SaveFileRead::Outcome;
-  // Non-blocking, so that a FIFO in its place cannot hold up the start.
-  const bool refused = !storeFaults().unreadable.empty() && file == storeFaults().unreadable;
-  const int fd = refused ? (errno = EACCES, -1) : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
-  if (fd < 0) return {Outcome::unreadable, "", problemOf("cannot open", errno)};
-  SaveFileRead result{Outcome::read, "", ""};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0)
-    result = {Outcome::unreadable, "", problemOf("cannot inspect", errno)};
-  else if (!S_ISREG(info.st_mode))
-    result = {Outcome::unfit, "", "not a regular file"};
-  else if (static_cast<std::uintmax_t>(info.st_size) > kLargestSaveFile)
-    result = {Outcome::unfit, "", kTooLarge};
-  else
-    result = readBounded(fd);
-  ::close(fd);
-  return result;
+  if (!storeFaults().unreadable.empty() && file == storeFaults().unreadable)
+    return {SaveFileRead::Outcome::unreadable, "", problemOf("cannot open", EACCES)};
+  return readRegularFile(file, kLargestSaveFile);
 }
 
 bool writeAtomically(const fs::path& target, std::string_view text, std::string& error) {
@@ -122,7 +88,8 @@ bool writeAtomically(const fs::path& target, std::string_view text, std::string&
     error = steps.problem();
     return false;
   }
-  steps.check(writeAll(fd, text), "cannot write") && steps.check(::fsync(fd) == 0, "cannot sync");
+  const bool written = storeFaults().full ? (errno = ENOSPC, false) : writeAll(fd, text);
+  steps.check(written, "cannot write") && steps.check(::fsync(fd) == 0, "cannot sync");
   steps.check(::close(fd) == 0, "cannot close");
   if (steps.ok() && cutShort()) return true;
   if (steps.ok()) steps.check(::rename(temp.c_str(), target.c_str()) == 0, "cannot rename into place");

@@ -6,24 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/system/RegularFile.h"
+
 // File steps of the local store. Each returns its problem in `error` rather than printing it.
 namespace rt {
 
 // The largest save file read; anything larger is no save object.
 constexpr std::size_t kLargestSaveFile = std::size_t{4} << 20;
 
-// What reading a save file found.
-struct SaveFileRead {
-  enum class Outcome {
-    absent,      // no file
-    read,        // `text` holds it
-    unreadable,  // it is there but could not be read: it may hold good data
-    unfit,       // it can be read but is no save file (not a regular file, too large)
-  };
-  Outcome outcome = Outcome::absent;
-  std::string text;
-  std::string problem;  // unreadable, unfit
-};
+using SaveFileRead = RegularFileRead;
 
 // Reads a regular file of at most kLargestSaveFile bytes, without waiting on whatever stands in its place.
 SaveFileRead readSaveFile(const std::filesystem::path& file);
@@ -42,6 +33,7 @@ bool removeDurably(const std::filesystem::path& file, std::string& error);
 struct StoreFaults {
   std::filesystem::path unreadable;  // opening this file to read fails with EACCES
   bool asideRefused = false;         // moving a file aside fails with EPERM
+  bool full = false;                 // writing a file fails with ENOSPC
   // Changes to storage (a file written into place, moved aside or removed) that still happen. Every later
   // change stops where a killed process would have stopped (a write leaves its temporary file behind) and is
   // reported done, so the program carries on as if nothing had happened. Negative: no end.

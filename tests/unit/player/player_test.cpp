@@ -2,8 +2,10 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -281,6 +283,57 @@ TEST(PlayerTest, SavedChecksReadStoredObjectsAndNameWhatIsNotOne) {
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
+}
+
+// A saved game's save objects go into a save folder of their own, made when missing; anything else in the
+// saved game's folder stays behind, and a folder that holds a game already is never mixed with another.
+TEST(PlayerTest, ASavedGameIsCopiedIntoAnEmptySaveFolderOnly) {
+  namespace fs = std::filesystem;
+  std::string pattern = ::testing::TempDir() + "player-from-XXXXXX";
+  ASSERT_TRUE(mkdtemp(pattern.data()));
+  const fs::path top = pattern;
+  const fs::path game = top / "game";
+  fs::create_directories(game / "sub.json");
+  std::ofstream(game / "veltrana.json") << R"({"step":3})";
+  std::ofstream(game / "veltranasec5.json") << R"({"sectionNo":5})";
+  std::ofstream(game / "notes.txt") << "not a save";
+  std::ofstream(game / "bad name.json") << "{}";
+  std::ofstream(game / "veltrana.json.corrupt") << "{";
+  fs::create_symlink(game / "veltrana.json", game / "link.json");
+  auto names = [](const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator(dir)) out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> gameFiles = names(game);
+  auto playFrom = [&](const fs::path& saveDir, int scripts) {
+    PlayOptions options = fixtureOptions(saveDir.string());
+    options.saveFrom = game.string();
+    options.mainSaveObject = "veltrana";
+    std::ostringstream out;
+    Player player(options, out);
+    for (int i = 0; i < scripts; ++i) player.run(parsed("start\nexpect saved step 3\n"));
+    return out.str();
+  };
+
+  const fs::path fresh = top / "new" / "saves";
+  EXPECT_EQ(playFrom(fresh, 2), "") << "made like the game's own, and a second script goes on from it";
+  EXPECT_EQ(names(fresh), (std::vector<std::string>{"veltrana.json", "veltranasec5.json"}));
+
+  EXPECT_NE(playFrom(game, 1).find("the saved game " + game.string() + " is the save folder itself"),
+            std::string::npos);
+
+  const fs::path held = top / "held";
+  fs::create_directories(held);
+  std::ofstream(held / "veltrana.json") << R"({"step":9})";
+  EXPECT_NE(playFrom(held, 1).find("the save folder " + held.string() + " already holds a saved game (veltrana.json)"),
+            std::string::npos);
+  std::ifstream kept(held / "veltrana.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), R"({"step":9})");
+  EXPECT_EQ(names(game), gameFiles);
+  std::error_code ec;
+  fs::remove_all(top, ec);
 }
 
 TEST(PlayerTest, RestartKeepsTheSaveFolderAndBackgroundStopsFrames) {

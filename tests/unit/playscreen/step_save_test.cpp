@@ -3,6 +3,7 @@
 #include "PlayScreenTest.h"
 #include "core/ItemPro.h"
 #include "runtime/store/StoreFiles.h"
+#include "screens/TitleScene.h"
 
 namespace veltrana::testing {
 namespace {
@@ -119,6 +120,29 @@ TEST_F(StepSave, AStepWithoutItsSnapshotResumesAtTheStepBefore) {
     EXPECT_EQ(scene->section->sctNo, kTapRoom);
     EXPECT_EQ(stored("veltrana")["sequenceNo"], 3) << "the step resumed is the one stored again";
   }
+}
+
+// A full disk when an ending is reached: the record stays in memory, the window says the game was not saved
+// until a later save gets it into storage.
+TEST_F(StepSave, AnEndingRecordThatCannotBeWrittenIsToldInTheWindowUntilALaterSaveStoresIt) {
+  const auto& notice = *main->getChild<rt::DisplayObject>("save_notice");
+  EXPECT_FALSE(notice.visible);
+  EXPECT_GT(main->getChildIndex(&notice), main->getChildIndex(main->titleScene)) << "screens go under it";
+  main->tutoFlg = 1;
+  standAt(kEnding, 0, 6);
+  playShown();
+  rt::storeFaults().full = true;
+  tapThrough(5);
+  for (int i = 0; i < 300 && child("end_pop").inspect("stat") != 2; ++i) frame();
+  EXPECT_EQ(main->endClearFlg[2], 1);
+  EXPECT_EQ(stored("veltrana")["endClearFlg"][2], 0);
+  EXPECT_TRUE(notice.visible);
+
+  rt::storeFaults().full = false;
+  main->saveTutoFlg();
+  frame();
+  EXPECT_EQ(stored("veltrana")["endClearFlg"][2], 1);
+  EXPECT_FALSE(notice.visible);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -110,6 +112,37 @@ TEST(LibraryTest, AFolderIsTakenInNameOrder) {
   EXPECT_EQ(errors, expected);
   EXPECT_EQ(library.find("Same")->frames, 1);
   EXPECT_EQ(library.symbols().size(), 12u);  // Same and Own0 to Own10
+}
+
+// What stands in a library folder under a library file's name but is none is refused at once, by name, and the
+// files beside it still load: a FIFO would hold the start for ever, a device would be read without end.
+TEST(LibraryTest, WhatIsNoRegularFileOrTooLargeIsRefusedByName) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+      {"sparse 1 GiB", [](const fs::path& p) { std::ofstream{p}; fs::resize_file(p, std::uintmax_t{1} << 30); },
+       "larger than 16777216 bytes"},
+      {"dangling link", [](const fs::path& p) { fs::create_symlink("nowhere.json", p); }, "no such file"},
+  };
+  for (const Case& c : cases) {
+    const fs::path dir = fs::temp_directory_path() / ("library-unfit-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "a.json") << R"({"symbols": {"A": {}}})";
+    c.make(dir / "x.json");
+    Library library;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(library.loadFolder(dir.string(), errors)) << c.what;
+    EXPECT_EQ(errors, std::vector<std::string>{(dir / "x.json").string() + ": cannot be read: " + c.problem}) << c.what;
+    EXPECT_TRUE(library.has("A")) << c.what;
+    fs::remove_all(dir);
+  }
 }
 
 TEST(LibraryTest, NotALibraryAndDuplicatesAreReported) {
