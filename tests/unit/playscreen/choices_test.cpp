@@ -73,6 +73,22 @@ TEST_F(Choices, SlideTheOthersOutAndFadeThePick) {
   EXPECT_EQ(choice(0).currentFrame(), 2) << "the picked look";
 }
 
+// A slot picked at one choice looks like every other slot at the next, background included.
+TEST_F(Choices, ShowEveryOptionAlikeAtTheNextChoice) {
+  standAt(kPlain);
+  playShown();
+  scene->openSentakushiPop({"甲", "乙", "丙", "丁"});
+  untilReady();
+  tap(choice(1));
+  untilClosed();
+  scene->openSentakushiPop({"戊", "己", "庚", "辛"});
+  untilReady();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(choice(i).currentFrame(), 1) << i;
+    EXPECT_EQ(choice(i).getChild<rt::MovieClip>("bg")->currentFrame(), 1) << i;
+  }
+}
+
 TEST_F(Choices, HoldBackEveryOtherTapWhileShown) {
   standAt(kChoice);
   playShown();
