@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "GamePlay.h"
 #include "Pixels.h"
-#include "app/GameProbeImpl.h"
 #include "core/Sentakushi.h"
-#include "core/GameClasses.h"
-#include "frontend/headless/Player.h"
-#include "frontend/headless/Script.h"
 #include "frontend/render/Screenshot.h"
 
 namespace frontend {
@@ -63,36 +60,24 @@ Shot take(rt::Runtime& runtime, const std::string& name) {
   return shot;
 }
 
-std::vector<Shot> play(std::string& output, int& failed) {
+std::vector<Shot> play(testing::Played& played) {
   std::vector<Shot> shots;
-  PlayOptions options;
-  options.library = VELTRANA_ASSETS "/library";
+  PlayOptions options = testing::gameOptions();
   options.saveFrom = VELTRANA_TEST_DIR "/fixtures/saves/chapter2";
-  options.mainSaveObject = "veltrana";
-  options.registerClasses = registerGameClasses;
-  options.makeProbe = [](rt::Runtime& runtime) { return std::make_unique<veltrana::GameProbeImpl>(runtime); };
   options.screenshot = [&](rt::Runtime& runtime, const std::string& name) {
     shots.push_back(take(runtime, name));
     return true;
   };
-  Script script;
-  std::vector<std::string> errors;
-  EXPECT_TRUE(parseScript(withShots(kScenario), kScenario, script, errors)) << ::testing::PrintToString(errors);
-  std::ostringstream out;
-  Player player(options, out);
-  player.run(script);
-  output = out.str();
-  failed = player.failed();
+  played = testing::playScript(options, withShots(kScenario), kScenario);
   return shots;
 }
 
 // Every option looks alike while the player chooses, whatever was picked before in the play; the picked look
 // is another colour.
 TEST(ChoiceColoursTest, EveryOptionLooksAlikeUntilOneIsTouched) {
-  std::string output;
-  int failed = 0;
-  const std::vector<Shot> shots = play(output, failed);
-  ASSERT_EQ(failed, 0) << output;
+  testing::Played played;
+  const std::vector<Shot> shots = play(played);
+  ASSERT_EQ(played.failed, 0) << played.output;
   picture::Rgb plain, picked;
   bool seenPlain = false, seenPicked = false;
   int ready = 0;
