@@ -63,6 +63,12 @@ caught440() { play_road caught440 --save-from "$fixtures/chapter4" chapter4_hidd
 # A game saved at 419, out of the cell: the cell solved along its shortest road.
 out419() { play_road out419 --save-from "$fixtures/cell416" chapter4_cell_escape.play; }
 
+# A game in chapter 4's search after 40 passes of its loop (423 to 426), the route record full: the search loop's
+# road up to its restart.
+search40() {
+  play_road search40 --save-from "$fixtures/out419" - < <(sed '/^restart$/,$d' "$scenarios/chapter4_search_loop.play")
+}
+
 # A game saved at 500: from 419 along the road out (search outside, 422's message answered, the shopping street
 # searched twice), stopped on the continue card. 429's message is left unanswered on that road, so its snapshot
 # is the state the chapter ends with.
@@ -109,7 +115,7 @@ room1305() { play_road room1305 --save-from "$fixtures/ending6" ending6_room1303
 # Both meters at 50 or more: 601, with no choice, leads into the run of ending 7.
 ending7() { with_meters ending7 60 60; }
 
-all_roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 chapter5 chapter6 ending0 ending1 ending2 ending3 ending4
+all_roads=(chapter2 chapter3 chapter4 cell416 caught440 out419 search40 chapter5 chapter6 ending0 ending1 ending2 ending3 ending4
   ending5 ending6 room1305 ending7)
 roads=("$@")
 [[ ${#roads[@]} -eq 0 ]] && roads=("${all_roads[@]}")

@@ -168,6 +168,8 @@ class GameScene : public rt::MovieClip,
   void closePlayEndPop() override;
   void openTutoPop();
   void closeTutoPop() override;
+  // Whether a tap on the info bar's gauges opens the tutorial on this screen.
+  bool holdsTutoPop() const { return tuto_pop_ != nullptr; }
   void setKaihiPop(const std::array<int, 2>& giwakuDefArray) override;
   void openKaihiPop(int modeNo = 0, int throughFlg0 = 0, int throughFlg1 = 0) override;
   void closeKaihiPop() override;

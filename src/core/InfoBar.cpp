@@ -98,6 +98,9 @@ void InfoBar::dispGauge() {
   const int sectionNo = main_->sectionNo;
   const bool shown = sectionNo == 2 || sectionNo >= 4;
   for (const char* p : kGaugeParts) setShown(p, shown);
+  // The label offers the explanation only where a tap on the gauges opens it.
+  if (auto* title = clipPart("_in.giwaku_panel.title_mc"))
+    title->gotoAndStop(scene_->holdsTutoPop() ? TITLE_TAP_FRAME : TITLE_PLAIN_FRAME);
   for (int i = 0; i < CHARA_NUM; ++i) {
     const int giwaku = Main::giwakuArray[static_cast<std::size_t>(i)];
     const double height = GIWAKU_GAUGE_HEIGHT / (Main::GIWAKU_MAX - Main::GIWAKU_MIN) * giwaku;

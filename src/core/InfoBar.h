@@ -21,6 +21,9 @@ class InfoBar : public PopClip {
   static constexpr int MENU_BAR_CNT_MAX = Main::FRAME_RATE * 3;
   static constexpr int OPEN_FRAME = 7;
   static constexpr int END_FRAME = 12;
+  // Frames of the gauges' label: with the tap's promise, and without it.
+  static constexpr int TITLE_TAP_FRAME = 1;
+  static constexpr int TITLE_PLAIN_FRAME = 2;
 
   InfoBar();
 

@@ -21,10 +21,12 @@ void Sentakushi::setText(const std::string& text) {
   gotoAndStop(1);
 }
 
+// The background goes back too: a pick leaves it on its last picked frame, and the slot is reused by later choices.
 void Sentakushi::clearText() {
   text_->setText("");
   visible = false;
   gotoAndStop(1);
+  bg_->gotoAndStop(1);
   fading_ = false;
   alpha = 1;
 }

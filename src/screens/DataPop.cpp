@@ -1,5 +1,6 @@
 #include "screens/DataPop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Ad.h"
@@ -119,13 +120,21 @@ void DataPop::drawBadEnds() {
 void DataPop::drawEndings() {
   if (auto* t = clipPart("top_bar.multi_tab")) t->gotoAndStop(2);
   setShown("setsumei_mc", true);
-  if (auto* blue = clipPart("setsumei_mc.gauge._blue")) blue->gotoAndPlay(BLUE_START_FRAME);
+  // The bar runs up to the share of the endings cleared, not to full.
+  if (auto* blue = clipPart("setsumei_mc.gauge._blue")) {
+    blue->scaleX = END_NUM > 0 ? static_cast<double>(clearedEndings()) / END_NUM : 0;
+    blue->gotoAndPlay(BLUE_START_FRAME);
+  }
   for (int i = 0; i < PAGE_ICON_NUM; ++i) {
     const int n = pageNo * PAGE_ICON_NUM + i;
     if (i >= 4 && i < 8 && icons_[static_cast<std::size_t>(i)])
       icons_[static_cast<std::size_t>(i)]->y = iconLine2StdY + END_ROW2_DROP;
     drawIcon(i, 2, n, END_NUM, n < END_NUM && main_->endClearFlg[static_cast<std::size_t>(n)] == 1);
   }
+}
+
+int DataPop::clearedEndings() const {
+  return static_cast<int>(std::count(main_->endClearFlg.begin(), main_->endClearFlg.end(), 1));
 }
 
 void DataPop::drawIcon(int i, int iconFrame, int n, int count, bool cleared) {

@@ -46,6 +46,7 @@ class DataPop : public FadePop {
   void layOut(int stdY);
   void drawBadEnds();
   void drawEndings();
+  int clearedEndings() const;
   // One icon: shown and drawn as a cleared end or a locked one, or hidden past the end of the record.
   void drawIcon(int i, int iconFrame, int n, int count, bool cleared);
   void replayBadEnd(int n);

@@ -15,10 +15,15 @@ constexpr std::u32string_view kEllipsis = U"…";
 
 bool fits(const rt::TextField& field) { return field.textWidth() + 2 * rt::kTextGutter <= field.contentBounds().width; }
 
-// A row holds one line: a longer text ends at a whole character with "…", never cut through a glyph.
+// A row holds one line: a longer text, or one that breaks, ends at a whole character with "…", never cut
+// through a glyph.
 void fitOneLine(rt::TextField& field) {
-  if (fits(field)) return;
   std::u32string chars = rt::decodeUtf8(field.text());
+  if (const auto lineBreak = chars.find(U'\n'); lineBreak != std::u32string::npos) {
+    chars.erase(lineBreak);
+    field.setText(rt::encodeUtf8(chars + std::u32string(kEllipsis)));
+  }
+  if (fits(field)) return;
   while (!chars.empty()) {
     chars.pop_back();
     field.setText(rt::encodeUtf8(chars + std::u32string(kEllipsis)));

@@ -90,6 +90,7 @@ MapSectionBtn* SctSelectPop::rowSlot(std::size_t i) {
     const int index = static_cast<int>(sctBtnArray_.size());
     auto row = rt::make<MapSectionBtn>(index);
     row->name = "row" + std::to_string(index);
+    row->x = BTN_X;  // a slot made while a page fills is past the parking pass
     row->addEventListener(
         rt::MouseEvent::MOUSE_DOWN,
         [this, index](rt::Event& e) {

@@ -222,7 +222,7 @@ bool Player::waitFor(const Command& c, bool advancing) {
 Player::Outcome Player::evaluate(const Condition& cond) {
   Outcome o;
   const std::string& k = cond.kind;
-  if (k == "exists" || k == "visible" || k == "frame" || k == "stat" || k == "text")
+  if (k == "exists" || k == "visible" || k == "frame" || k == "stat" || k == "text" || k == "x" || k == "y")
     o = evaluateDisplay(cond);
   else if (k == "saved")
     o = evaluateSaved(cond);
@@ -265,6 +265,10 @@ Player::Outcome Player::evaluateDisplay(const Condition& cond) {
   if (cond.kind == "frame") {
     auto* clip = dynamic_cast<rt::MovieClip*>(o);
     return clip ? compare(cond, number(clip->currentFrame())) : Outcome{false, "not a clip"};
+  }
+  if (cond.kind == "x" || cond.kind == "y") {
+    const rt::Point origin = o->localToGlobal({0, 0});
+    return compare(cond, number(cond.kind == "x" ? origin.x : origin.y));
   }
   if (cond.kind == "stat") {
     auto stat = o->inspect("stat");

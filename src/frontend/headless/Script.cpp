@@ -97,7 +97,8 @@ const std::map<std::string, Shape, std::less<>>& conditionShapes() {
       {"item", Shape::ArgNumber},    {"frame", Shape::ArgNumber},    {"stat", Shape::ArgNumber},
       {"exists", Shape::Path},       {"visible", Shape::Path},       {"sound", Shape::Word},
       {"text", Shape::PathPattern},  {"board", Shape::Pattern},      {"browser", Shape::Pattern},
-      {"http", Shape::Pattern},      {"saved", Shape::Saved},
+      {"http", Shape::Pattern},      {"saved", Shape::Saved},        {"x", Shape::ArgNumber},
+      {"y", Shape::ArgNumber},
   };
   return shapes;
 }

@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameProbeImpl.h"
-#include "core/GameClasses.h"
-#include "frontend/headless/Player.h"
-#include "frontend/headless/Script.h"
+#include "GamePlay.h"
 #include "frontend/render/Screenshot.h"
 #include "frontend/render/StageRenderer.h"
 
@@ -126,11 +123,7 @@ struct Redraws {
 std::vector<Checkpoint> play(int& failed, std::string& output, Redraws& redraws) {
   std::vector<Checkpoint> checkpoints;
   PresentedPicture everyFrame(true), onChange(false);
-  PlayOptions options;
-  options.library = VELTRANA_ASSETS "/library";
-  options.mainSaveObject = "veltrana";
-  options.registerClasses = registerGameClasses;
-  options.makeProbe = [](rt::Runtime& runtime) { return std::make_unique<veltrana::GameProbeImpl>(runtime); };
+  PlayOptions options = testing::gameOptions();
   options.frameDone = [&](rt::Runtime& runtime) {
     const int before = onChange.draws();
     everyFrame.frameDone(runtime);
@@ -147,14 +140,9 @@ std::vector<Checkpoint> play(int& failed, std::string& output, Redraws& redraws)
       for (PresentedPicture* picture : {&everyFrame, &onChange}) picture->resize(kResizedWidth, kResizedHeight);
     return true;
   };
-  Script script;
-  std::vector<std::string> errors;
-  EXPECT_TRUE(parseScript(kScenario, "picture.play", script, errors)) << ::testing::PrintToString(errors);
-  std::ostringstream out;
-  Player player(options, out);
-  player.run(script);
-  failed = player.failed();
-  output = out.str();
+  const testing::Played played = testing::playScript(options, kScenario, "picture.play");
+  failed = played.failed;
+  output = played.output;
   return checkpoints;
 }
 

@@ -20,9 +20,10 @@ namespace veltrana::testing {
 // A story-mode play screen with its top bar, item panel, item-get popup and countdown board.
 class InfoBarTest : public PlayScreenTest {
  protected:
-  // Story play standing in section `sctNo` of chapter `chapter`, its loading clip gone, the tutorial seen.
-  void playIn(int sctNo, int chapter = 1) {
-    main->tutoFlg = 1;
+  // Story play standing in section `sctNo` of chapter `chapter`, its loading clip gone, the tutorial seen
+  // (`tutoFlg` 1) or not yet (0).
+  void playIn(int sctNo, int chapter = 1, int tutoFlg = 1) {
+    main->tutoFlg = tutoFlg;
     standAt(sctNo, 0, chapter);
     playShown();
     bar_ = &child<InfoBar>("info_bar");

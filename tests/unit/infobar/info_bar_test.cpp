@@ -177,6 +177,27 @@ TEST_F(InfoBarTest, GaugeTapClicksOnlyOnAnOpenBar) {
   EXPECT_EQ(sounds("ClickSound"), 1) << "the percent texts let the touch through to the gauges";
 }
 
+// "Tap to see the explanation" only on a screen whose gauges open it: one built before the tutorial was closed.
+class GaugeLabelTest : public InfoBarTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GaugeLabelTest, PromisesTheExplanationOnlyWhereATapOpensIt) {
+  const int seen = GetParam();
+  playIn(kPlain, 1, seen);
+  main->sectionNo = 4;
+  closeBar();
+  openBar();
+  EXPECT_EQ(clip(bar(), "_in.giwaku_panel.title_mc").currentFrame(),
+            seen ? InfoBar::TITLE_PLAIN_FRAME : InfoBar::TITLE_TAP_FRAME);
+  tap(*at(bar(), "_in.giwaku_gauge"));
+  frame(12);
+  EXPECT_EQ(scene->holdsTutoPop(), seen == 0);
+  if (seen == 0) {
+    EXPECT_TRUE(popupActive("tuto_pop")) << "the tap opens it";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialSeen, GaugeLabelTest, ::testing::Values(0, 1));
+
 TEST_F(InfoBarTest, RemovedBarIsClosedAndDeaf) {
   playIn(kPlain);
   openBar();

@@ -220,6 +220,20 @@ TEST(PlayerTest, TapsGoThroughHitTestingAndChecksReportTheActualValue) {
   EXPECT_EQ(r.passed, 4);
 }
 
+// Where an object stands on the stage, as its origin; a nested one adds its holders' places.
+TEST(PlayerTest, PositionChecksReadTheOriginOnTheStage) {
+  Result r = play(
+      "start\n"
+      "expect x lamp 100\n"
+      "expect y lamp >= 100\n"
+      "expect x switch 80\n"
+      "expect y nothing 0\n");
+  EXPECT_EQ(r.out,
+            "t.play:4: failed: expect x switch 80 (actual: 400)\n"
+            "t.play:5: failed: expect y nothing 0 (actual: no object nothing)\n");
+  EXPECT_EQ(r.passed, 3);  // start among them
+}
+
 TEST(PlayerTest, FailedActionsStopTheScriptAndNameWhatCovers) {
   EXPECT_EQ(play("start\ntap shelf\nexpect exists nothing\n").out,
             "t.play:2: failed: tap shelf (shelf is covered by cat)\n");

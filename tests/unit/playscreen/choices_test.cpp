@@ -14,6 +14,13 @@ class Choices : public PlayScreenTest {
   void untilClosed() {
     for (int i = 0; i < 120 && choices().stat != 0; ++i) frame();
   }
+  // Four choices standing ready on a page of their own.
+  void readyWithFour() {
+    standAt(kPlain);
+    playShown();
+    scene->openSentakushiPop({"甲", "乙", "丙", "丁"});
+    untilReady();
+  }
 };
 
 // Choice 0 moves from the 2nd frame and rests in the 8th, choice 1 from the 12th to the 18th.
@@ -57,10 +64,7 @@ TEST_F(Choices, HandThePickToTheSectionBeforeTheStoryMovesOn) {
 }
 
 TEST_F(Choices, SlideTheOthersOutAndFadeThePick) {
-  standAt(kPlain);
-  playShown();
-  scene->openSentakushiPop({"甲", "乙", "丙", "丁"});
-  untilReady();
+  readyWithFour();
   tap(choice(0));
   while (choices().currentFrame() < SentakushiPop::FADE_FRAME) {
     EXPECT_EQ(choice(0).alpha, 1);
@@ -71,6 +75,19 @@ TEST_F(Choices, SlideTheOthersOutAndFadeThePick) {
   EXPECT_EQ(choice(0).x, 80);
   EXPECT_GT(choice(3).x, 840) << "the others keep moving";
   EXPECT_EQ(choice(0).currentFrame(), 2) << "the picked look";
+}
+
+// A slot picked at one choice looks like every other slot at the next, background included.
+TEST_F(Choices, ShowEveryOptionAlikeAtTheNextChoice) {
+  readyWithFour();
+  tap(choice(1));
+  untilClosed();
+  scene->openSentakushiPop({"戊", "己", "庚", "辛"});
+  untilReady();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(choice(i).currentFrame(), 1) << i;
+    EXPECT_EQ(choice(i).getChild<rt::MovieClip>("bg")->currentFrame(), 1) << i;
+  }
 }
 
 TEST_F(Choices, HoldBackEveryOtherTapWhileShown) {

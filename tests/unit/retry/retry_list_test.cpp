@@ -118,6 +118,10 @@ TEST_F(RetryListTest, ARowShowsOneLineOfWholeCharactersEndingInAnEllipsisWhenLon
   EXPECT_EQ(field->numLines(), 1);
   row->_set(0, false, false, false, false, "门铃响了。");
   EXPECT_EQ(field->text(), "门铃响了。");
+  // A text that breaks within the row's width ends at its break.
+  row->_set(0, false, false, false, false, "第四天。\n好像随时都会下雨。");
+  EXPECT_EQ(field->text(), "第四天。…");
+  EXPECT_EQ(field->numLines(), 1);
 }
 
 TEST_F(RetryListTest, MessageIconComesBeforeTheChoiceIcon) {
@@ -277,6 +281,7 @@ TEST_F(RetryListTest, RepeatedSectionsRestartAtTheirFirstStepAndThePoolsGrow) {
     EXPECT_EQ(used[i]->getIndexNo(), static_cast<int>(i));
     EXPECT_EQ(used[i]->name, "row" + std::to_string(i)) << "scripts tap a row by its slot";
     EXPECT_EQ(line(*used[i]) - line(*used.front()), static_cast<int>(i)) << "one line a row, no heading between";
+    EXPECT_EQ(used[i]->x, SctSelectPop::BTN_X) << "row " << i << " stands in line, on the first opening too";
   }
   EXPECT_EQ(list->getSeqNo(3, 423), 5);
   EXPECT_EQ(list->getSeqNo(3, 426), 7);

@@ -208,5 +208,33 @@ TEST_F(Flow, BadEndPagesNumberTheirIcons) {
   EXPECT_DOUBLE_EQ(find("title.data_pop.end4")->y, main().titleScene->data_pop->iconLine2StdY + DataPop::END_ROW2_DROP);
 }
 
+// The bar beside "collect all eight endings" runs up to the share cleared and rests there.
+class EndingsGauge : public Flow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndingsGauge, RunsToTheShareOfEndingsCleared) {
+  const int cleared = GetParam();
+  json save = savedGame(0, {0});
+  json end = std::vector<int>(EndPro::END_NUM, 0);
+  for (int n = 0; n < cleared; ++n) end[static_cast<std::size_t>(n)] = 1;
+  save["endClearFlg"] = end;
+  save["endReviewPopFlg"] = end;  // the notices of a first ending were seen
+  save["dataReleaseFlg"] = 1;
+  save["firstEndPopFlg"] = 1;
+  write("veltrana", save);
+  boot();
+  throughDemo();
+  for (const char* notice : {"title.tuto_pop2", "title.review_pop", "title.tuto_pop3"}) ASSERT_EQ(stat(notice), 0);
+  tap(*find("title.ending_btn"));
+  frames(12);
+  tap(*find("title.data_pop.top_bar.multi_tab"));
+  frames(30);
+  const rt::DisplayObject* gauge = find("title.data_pop.setsumei_mc.gauge");
+  const rt::Rect full = gauge->getBounds(gauge);
+  const rt::Rect blue = find("title.data_pop.setsumei_mc.gauge._blue")->getBounds(gauge);
+  EXPECT_NEAR(blue.width, full.width * cleared / EndPro::END_NUM, 0.5) << cleared << " of " << EndPro::END_NUM;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cleared, EndingsGauge, ::testing::Values(1, 3, 8));
+
 }  // namespace
 }  // namespace veltrana::testing
