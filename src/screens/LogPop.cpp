@@ -111,16 +111,20 @@ void LogPop::appendPages(const Section& section, std::size_t pages) {
 void LogPop::assemble() {
   dispLogText.clear();
   for (std::size_t i = 0; i < logTextArray.size(); ++i) {
-    std::string text = logTextArray[i];
-    if (text.empty()) continue;
-    if (const auto br = text.find('\n'); br != std::string::npos) text.erase(br, 1);
+    if (logTextArray[i].empty()) continue;
     const std::string& name = logCharaNameArray[i];
+    const std::string text = rt::escapeMarkup(shownLine(name, logTextArray[i]));
     if (name.empty())
-      dispLogText += font(FONT_COLOR_JI, rt::escapeMarkup(text));
+      dispLogText += font(FONT_COLOR_JI, text);
     else
-      dispLogText += changeTextNameFont(rt::escapeMarkup(name)) + "\n「" + rt::escapeMarkup(text) + "」";
+      dispLogText += changeTextNameFont(rt::escapeMarkup(name)) + "\n" + text;
     dispLogText += "\n\n";
   }
+}
+
+std::string LogPop::shownLine(std::string_view name, std::string text) {
+  if (const auto br = text.find('\n'); br != std::string::npos) text.erase(br, 1);
+  return name.empty() ? text : "「" + text + "」";
 }
 
 std::string LogPop::changeTextNameFont(std::string_view str) {

@@ -47,6 +47,8 @@ class LogPop : public FadePop {
   void play_loop();
   // The text with every heroine label in her colour.
   static std::string changeTextNameFont(std::string_view str);
+  // A page's text as the backlog shows it under its speaker: its first line break dropped, a spoken line in 「」.
+  static std::string shownLine(std::string_view name, std::string text);
   // Where the section classes come from; the story's own unless told otherwise.
   void useSections(const SectionRegistry& sections) { sections_ = &sections; }
 

@@ -12,6 +12,7 @@
 #include "frontend/render/TextureCache.h"
 #include "frontend/render/Tint.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/Unicode.h"
 
 namespace frontend {
 
@@ -25,8 +26,6 @@ int pixelsFor(double size, const Affine& at) {
 }
 
 constexpr std::size_t kMostWrapped = 512;
-// Marks that close a phrase: a wrapped line never starts with one.
-constexpr std::string_view kClosingMarks[] = {"，", "。", "、", "：", "；", "！", "？", "）", "」", "…", ",", ".", ":", ")"};
 
 std::size_t charLength(unsigned char lead) {
   if (lead >= 0xF0) return 4;
@@ -35,10 +34,10 @@ std::size_t charLength(unsigned char lead) {
   return 1;
 }
 
+// A wrapped line never starts with a mark that closes a phrase: the mark hangs at the end of the line before.
 bool closesPhrase(std::string_view character) {
-  for (std::string_view mark : kClosingMarks)
-    if (character == mark) return true;
-  return false;
+  const std::u32string c = rt::decodeUtf8(character);
+  return c.size() == 1 && rt::closesPhrase(c.front());
 }
 
 int widthOf(TTF_Font* font, const std::string& text) {

@@ -20,9 +20,9 @@ struct Glyph {
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
 // Spaces hang at the end of a line, so a line may break after them but never before one; CJK text
-// breaks between any two characters.
+// breaks between any two characters, except before a closing mark, which stays with what it closes.
 bool breakBetween(char32_t before, char32_t after) {
-  if (isSpace(after)) return false;
+  if (isSpace(after) || closesPhrase(after)) return false;
   return isSpace(before) || isCjk(before) || isCjk(after);
 }
 
@@ -80,10 +80,17 @@ class LineBuilder {
       const Glyph& g = glyphs_[i];
       if (i > start && breakBetween(glyphs_[i - 1].c, g.c)) lastBreak = i;
       if (i > start && !isSpace(g.c) && width + g.advance > *options_.wrapWidth + kTextFitSlack)
-        return lastBreak > start ? lastBreak : i;
+        return lastBreak > start ? lastBreak : hangClosingMarks(i, end);
       width += g.advance;
     }
     return end;
+  }
+
+  // A line too narrow to break anywhere before glyph `at`: closing marks there hang past its edge rather than
+  // start the next line.
+  std::size_t hangClosingMarks(std::size_t at, std::size_t end) const {
+    while (at < end && closesPhrase(glyphs_[at].c)) ++at;
+    return at;
   }
 
   // The glyphs in [start, end) as one line, a run for each stretch of one span.

@@ -89,4 +89,9 @@ bool isCjk(char32_t c) {
          (c >= 0x20000 && c <= 0x3FFFF);   // supplementary ideographs
 }
 
+bool closesPhrase(char32_t c) {
+  static constexpr std::u32string_view kClosing = U"，。、！？；：」』）】》〉”’…—～．,.!?;:)]}~";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
 }  // namespace rt

@@ -16,5 +16,7 @@ std::string encodeUtf8(std::u32string_view chars);
 // Han, kana, hangul, CJK punctuation and full-width forms: one em wide, and a line may break on
 // either side of them.
 bool isCjk(char32_t c);
+// Marks that close what stands before them (，。」…… and their half-width kin): no line may start with one.
+bool closesPhrase(char32_t c);
 
 }  // namespace rt

@@ -53,7 +53,7 @@ const Line kLines[] = {
 Section206::Section206(Main* main, PlayScreen* gameScene, int startNo)
     : Section(206, main, gameScene, TYPE_NAZO, startNo) {
   SectionKit kit(*this);
-  kit.title("瑟兰娜的房间を探索");
+  kit.title("探索瑟兰娜的房间");
   kit.ring({0, 100, 200});
   for (int bgNo : {0, 100, 200}) kit.view(bgNo).noDownArrow();
   kit.view(0).choices({"敲敲她的房门", "还是再等等吧", "", ""});

@@ -6,7 +6,7 @@
 
 namespace veltrana {
 
-// Room "瑟兰娜的房间を探索": her room while she gets ready, three views in a ring and five popups. Nothing
+// Room "探索瑟兰娜的房间": her room while she gets ready, three views in a ring and five popups. Nothing
 // here is needed to leave by her door, but the brand, the birthday and the rabbit head help on the outing.
 class Section206 : public Section {
  public:

@@ -17,7 +17,7 @@ Section301::Section301(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().say(NARRATION, "她来了！");
   kit.page().frame(2).sleep(1);
   kit.page().frame(3).say(NARRATION, "对讲机昨天才找人修好。\n一听到铃声，就想起瑟兰娜找上门的那晚。");
-  kit.page().frame(3).say(NARRATION, std::string("不会的。瑟兰娜正和家人在外面旅行呢，") + fact::TRIP + "。");
+  kit.page().frame(3).say(NARRATION, std::string("不会的。瑟兰娜和家人旅行去了，\n") + fact::TRIP + "，明天才回来。");
 }
 
 // The visitor stands at the door until she is let in.

@@ -108,6 +108,25 @@ TEST(TextField, WrapsLatinAtSpacesWherePossible) {
   }
 }
 
+// A closing mark stays with what it closes: the character before it goes down to the next line with it, and
+// where no break is left before it, it hangs past the edge.
+TEST(TextField, NeverStartsAWrappedLineWithAClosingMark) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a full stop at the edge", "中文。", {"中", "文。"}},
+      {"an ellipsis and a bracket, hanging", "中文……」", {"中", "文……」"}},
+      {"a comma mid-line, and a break after it", "中文，中", {"中", "文，", "中"}},
+  };
+  for (const auto& c : cases) {
+    auto f = field(advanceOf("中文") + 4, 100, true, true);
+    f->setText(c.text);
+    EXPECT_EQ(lineTexts(*f), c.lines) << c.what;
+  }
+}
+
 TEST(TextField, PlacesColouredRunsOnLines) {
   auto f = field(520, 200);
   f->setHtmlText(R"(<font color="#FF3399">瑟兰娜</font>：你好<br><font size="36">大</font>字)");

@@ -48,7 +48,7 @@ class HerRoom : public Story0Test {
 TEST_F(HerRoom, OpensOnTheDoorViewWithTrackSevenNoClockAndARingOfThree) {
   Section206& r = room();
   EXPECT_EQ(r.nowBgNo, 0);
-  EXPECT_EQ(r.sctTitle, "瑟兰娜的房间を探索");
+  EXPECT_EQ(r.sctTitle, "探索瑟兰娜的房间");
   EXPECT_EQ(r.timeLimitMilliSec, 0);
   EXPECT_EQ(r.giwakuChara, -1);
   EXPECT_EQ(main->mainSoundFlg, 7);

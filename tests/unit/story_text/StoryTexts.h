@@ -15,8 +15,9 @@
 
 namespace veltrana::testing {
 
-// How a text reaches the player: the dialogue board, or one of the library's text fields.
-enum class Shown { Board, Choice, Message, Reply, PhoneText, Hint };
+// How a text reaches the player: the dialogue board, or one of the library's text fields (a puzzle room's title
+// names its row in the retry list).
+enum class Shown { Board, Choice, Message, Reply, PhoneText, Hint, Title };
 
 struct StoryText {
   std::string where;  // "section 15 page 3", "LIME 100 reply 2"
@@ -51,6 +52,7 @@ class StoryTexts : public Story0Test {
       if (!s) continue;
       const std::string at = "section " + std::to_string(n);
       if (!s->getBadEndHint().empty()) out.push_back({at + " hint", Shown::Hint, "", s->getBadEndHint()});
+      if (!s->getSectionTitle().empty()) out.push_back({at + " title", Shown::Title, "", s->getSectionTitle()});
       for (const Page& p : s->pageVector) addPage(out, at + " page " + std::to_string(p.pageNo), p);
       if (s->isNazoSection()) addRoom(out, at, *s);
     }
