@@ -14,7 +14,7 @@ Section216::Section216(Main* main, PlayScreen* gameScene, int startNo)
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(4);
   kit.page().frame(2).se(Main::clothSound, Main::soundTransform250).say(NARRATION, "我掏出那个兔子头，一把套在了自己头上。");
-  kit.page().frame(3).say(ZERL, "诶？你在干什么呀？那个兔子……");
+  kit.page().frame(3).say(ZERL, "诶？你在干什么呀？怎么戴着个兔子头……");
   kit.page().frame(3).say(NARRATION, "不好，她的声音太大了。");
   kit.page().frame(4).say(NARRATION, "店门开了。女朋友从里面走了出来。");
   kit.page().frame(5).say(ZERL, "喂，你到底——");

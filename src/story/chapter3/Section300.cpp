@@ -35,7 +35,7 @@ Section300::Section300(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().phoneMsg(IMA_CHAT, "好呀！我很开心♪现在就出发！", false);
   kit.page().phoneTalk(IMA_CHAT).say(NARRATION, "她马上就要来了。\n我忍不住握紧了手机。");
   kit.page().phoneTalk(IMA_CHAT).phoneClose().say(NARRATION, "好，得赶紧准备一下。");
-  kit.page().say(NARRATION, std::string("瑟兰娜今天和家人出去旅行了，") + fact::TRIP + "。");
+  kit.page().say(NARRATION, std::string("瑟兰娜说过今天要和家人去旅行，") + fact::TRIP + "。");
   kit.page().lime(LimePro::TALK_INDEX_ZERL + 1).say(NARRATION, "正想着，瑟兰娜的LIME就来了。");
   kit.page().fade();
   kit.page().frame(2).say(NARRATION, "能看见的地方，我都收拾得干干净净。");

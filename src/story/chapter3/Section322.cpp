@@ -3,7 +3,6 @@
 #include "core/FlagManager.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
-#include "story/chapter3/Chapter3Facts.h"
 
 namespace veltrana {
 
@@ -35,7 +34,7 @@ Section322::Section322(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(12).fade();
   kit.page().frame(13);
   kit.page().frame(13).say(NARRATION, "远处的路灯下，站着一个人影。\n看上去……像是瑟兰娜。");
-  kit.page().frame(13).say(ME, std::string("……不会吧。\n她不是出去旅行了吗？") + fact::TRIP + "的旅行……");
+  kit.page().frame(13).say(ME, "……不会吧。\n她现在不是应该在酒店里吗……");
   kit.page().frame(13);
 }
 

@@ -17,7 +17,7 @@ constexpr int ZERL_CHAT = LimePro::CHARA_NO_ZERL;
 Section400::Section400(Main* main, PlayScreen* gameScene, int startNo) : StoryNovel(400, main, gameScene, 0, startNo) {
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(0);
-  kit.page().say(NARRATION, "第四天。窗外的天阴沉沉的，\n好像随时都会下雨。");
+  kit.page().say(NARRATION, "早上醒来，窗外的天阴沉沉的，\n好像随时都会下雨。");
   kit.page().fade();
   kit.page().frame(2).say(NARRATION, "昨晚路灯下的那个人影……\n不会错的，那就是瑟兰娜。");
   kit.page().frame(2).fade();

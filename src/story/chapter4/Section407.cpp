@@ -25,7 +25,7 @@ Section407::Section407(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(6).se(Main::crashSound, Main::soundTransform70).say(ZERL, "少转移话题！");
   kit.page().frame(6).say(ZERL, "这个女人是谁？\n「昨天谢谢你陪我」是什么意思？");
   kit.page().frame(6).say(ME, "那是……");
-  kit.page().frame(7).say(ZERL, "你说啊！你是不是背着我\n跟别的女人见面了！");
+  kit.page().frame(7).say(ZERL, "你说啊！\n你是不是背着我跟别的女人见面了！");
   kit.page().frame(7).say(ME, "……是又怎么样。");
   kit.page().frame(7).say(ME, "瑟兰娜，我早就想跟你分手了。");
   kit.page().frame(8).say(ZERL, "……分手？");

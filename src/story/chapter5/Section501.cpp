@@ -18,7 +18,7 @@ Section501::Section501(Main* main, PlayScreen* gameScene, int startNo)
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(10);
   kit.page().say(ME, "这里是……咖啡店？");
-  kit.page().say(NARRATION, "一家新开的咖啡店。\n门口还摆着开业的花篮。");
+  kit.page().say(NARRATION, "车站前一家新开的咖啡店。\n门口还摆着开业的花篮。");
   kit.page().frame(2).say(ZERL, "对呀～我今天约了网友在这里见面！");
   kit.page().frame(2).say(ME, "网友？");
   kit.page().frame(3).say(ZERL, "是在网上认识的朋友哦。\n一直只在网上聊，今天是第一次见面呢！");

@@ -14,10 +14,10 @@ Section901::Section901(Main* main, PlayScreen* gameScene, int startNo)
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(7);
   kit.page().say(ZERL, "欢迎光临～\n这里就是本小姐的城堡哦！");
-  kit.page().say(ME, "城堡？满屋子都是布偶，\n这些都是你的仆人吗？");
-  kit.page().say(NARRATION, "我把堆成小山的布偶推到一边，\n找了个地方坐下。");
+  kit.page().say(ME, "城堡？满屋子都是娃娃，\n这些都是你的仆人吗？");
+  kit.page().say(NARRATION, "我把堆成小山的娃娃推到一边，\n找了个地方坐下。");
   kit.page().frame(2).say(ZERL, "没用的仆人，\n我可是会让他们“掉脑袋”的哦～");
-  kit.page().frame(2).say(NARRATION, "这可不是比喻。\n有几个布偶的脑袋，是真的不见了。");
+  kit.page().frame(2).say(NARRATION, "这可不是比喻。\n有几个娃娃的脑袋，是真的不见了。");
   kit.page().frame(2).say(ME, "好歹对你的仆人好一点吧。");
   kit.page().frame(3).say(ZERL, "人家最珍惜的，\n只有你一个人嘛～");
   kit.page().frame(3).say(NARRATION, "她说完，冲我甜甜地一笑。");

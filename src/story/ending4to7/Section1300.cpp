@@ -56,14 +56,14 @@ Section1300::Section1300(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(17).say(ME, "对不起……对不起……\n真的对不起……");
   kit.page().frame(17).fade();
   kit.page().frame(18).say(NARRATION, "她就在我面前哭着，\n我却没办法抱住她。");
-  kit.page().frame(18).say(NARRATION, "现在去安慰她，\n得救的只会是我，而不是她。");
+  kit.page().frame(18).say(NARRATION, "现在去安慰她，\n好受的只会是我，而不是她。");
   kit.page().frame(18).fade();
   kit.page().frame(19).say(NARRATION, "我咬着嘴唇，\n头低得快要碰到桌面。");
   kit.page().frame(19).say(IMA, "……抬起头来吧。");
   kit.page().frame(19).say(ME, "……");
   kit.page().frame(19).fade();
   kit.page().frame(20).say(NARRATION, "我抬起头，正好对上她的眼睛。");
-  kit.page().frame(20).say(IMA, "我应该没有做过\n会让你讨厌的事吧？");
+  kit.page().frame(20).say(IMA, "我应该没有做过会让你讨厌的事吧？");
   kit.page().frame(20).say(IMA, "就在刚才，\n我们明明还很幸福呀。");
   kit.page().frame(21).say(IMA, "所以，一定是有别的理由吧。");
   kit.page().frame(21).say(NARRATION, "我点了点头。");
