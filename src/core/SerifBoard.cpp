@@ -174,6 +174,12 @@ std::vector<std::string> SerifBoard::lines(const std::string& text) {
   return out;
 }
 
+std::string SerifBoard::markup(const std::string& text) {
+  std::string html;
+  for (const Unit& u : splitUnits(text)) html += u.tag ? u.text : rt::escapeMarkup(u.text);
+  return html;
+}
+
 SerifBoard::SerifBoard()
     : rt::MovieClip("SerifBoard"),
       serif_text_(namedChild<rt::TextField>(*this, "SerifBoard", "serif_text")),

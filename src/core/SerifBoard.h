@@ -67,6 +67,8 @@ class SerifBoard : public rt::MovieClip {
   std::string shownText() const;
   // The lines the board cuts a text into, as a player reads them (markup left out).
   static std::vector<std::string> lines(const std::string& text);
+  // A story line as the board takes it into markup: its font tags as written, every other character as text.
+  static std::string markup(const std::string& text);
   std::optional<double> inspect(std::string_view key) const override;
 
  private:

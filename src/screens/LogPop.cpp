@@ -5,6 +5,7 @@
 #include "core/GameShell.h"
 #include "core/Main.h"
 #include "core/Section.h"
+#include "core/SerifBoard.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Event.h"
 #include "runtime/library/SymbolRegistry.h"
@@ -107,13 +108,13 @@ void LogPop::appendPages(const Section& section, std::size_t pages) {
   logCharaNameArray.insert(logCharaNameArray.end(), names.begin(), names.begin() + static_cast<std::ptrdiff_t>(pages));
 }
 
-// Speakers above their lines in brackets, narration in grey; story text is taken as plain text.
+// Speakers above their lines in brackets, narration in grey; a line's own font tags count as on the board.
 void LogPop::assemble() {
   dispLogText.clear();
   for (std::size_t i = 0; i < logTextArray.size(); ++i) {
     if (logTextArray[i].empty()) continue;
     const std::string& name = logCharaNameArray[i];
-    const std::string text = rt::escapeMarkup(shownLine(name, logTextArray[i]));
+    const std::string text = SerifBoard::markup(shownLine(name, logTextArray[i]));
     if (name.empty())
       dispLogText += font(FONT_COLOR_JI, text);
     else

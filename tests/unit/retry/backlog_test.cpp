@@ -116,6 +116,7 @@ TEST_F(BacklogTest, AssemblesSpeakersAboveTheirLinesAndNarrationInGrey) {
       {"瑟兰娜和现女友", "……", "<font color=\"#FF3399\">瑟兰娜</font>和<font color=\"#33CCFF\">现女友</font>\n「……」\n\n"},
       {"我", "一\n二\n三", "我\n「一二\n三」\n\n"},
       {"", "a<b>&c", "<font color=\"#999999\">a&lt;b&gt;&amp;c</font>\n\n"},
+      {"瑟兰娜", "\n<font size=\"18\">小声。</font>", "<font color=\"#FF3399\">瑟兰娜</font>\n「<font size=\"18\">小声。</font>」\n\n"},
       {"<我>", "x", "&lt;我&gt;\n「x」\n\n"},
   };
   route({0}, 0);

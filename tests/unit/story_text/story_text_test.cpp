@@ -60,8 +60,11 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-std::vector<std::string> fieldLines(rt::TextField& field, const std::string& text) {
-  field.setText(text);
+std::vector<std::string> fieldLines(rt::TextField& field, const std::string& text, bool markup = false) {
+  if (markup)
+    field.setHtmlText(SerifBoard::markup(text));
+  else
+    field.setText(text);
   std::vector<std::string> lines;
   for (const rt::TextLine& line : field.layout().lines) {
     std::string shown;
@@ -140,7 +143,7 @@ TEST_F(Texts, TheBacklogWrapsNoLineToStartWithAClosingMark) {
   std::vector<std::shared_ptr<rt::DisplayObject>> holders;
   rt::TextField* field = libraryField(runtime->symbols(), holders, "LogPop", "log_text");
   ASSERT_NE(field, nullptr);
-  const Cut cut = [field](const std::string& t) { return fieldLines(*field, t); };
+  const Cut cut = [field](const std::string& t) { return fieldLines(*field, t, true); };
   auto badWrap = [&cut](const std::string& shown) {
     for (const std::string& line : wrappedLines(shown, cut))
       if (opensWithClosingMark(line)) return line;
