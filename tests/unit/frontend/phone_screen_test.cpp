@@ -75,28 +75,31 @@ std::vector<std::string> captions(const rt::MovieClip& clip) {
   return out;
 }
 
+// A point of the picture and the colour its clip's own art gives it there.
+struct Probe {
+  rt::Point at;
+  rt::Color fill = 0;
+};
+
 // The play screen as it stood at one screenshot.
 struct Shot {
   SurfacePtr picture;
-  rt::Rect infoBar, screen, page, home;
+  rt::Rect infoBar, screen, page;
   std::vector<rt::Rect> bubbles, rows;
-  rt::Rect newestBalloon;
-  rt::Color newestFill = 0;
-  rt::Color headerFill = 0;
-  rt::Point headerProbe;
+  Probe header, newestBubble;
   rt::Rect call;
   std::vector<std::string> callSays;
   double namePlateTop = 0;  // the board's name plate where it stands highest, in the layout with ads
 };
 
 // The fill of the last art item of `clip` under a stage point: what the picture must show there.
-rt::Color artFillAt(const rt::MovieClip& clip, rt::Point stagePoint) {
+Probe probe(const rt::MovieClip& clip, rt::Point stagePoint) {
   const rt::Point p = clip.globalToLocal(stagePoint);
-  rt::Color fill = 0;
+  Probe out{stagePoint};
   if (const rt::Art* art = clip.frameArt())
     for (const rt::ArtItem& item : *art)
-      if (item.fill && item.rect.contains(p)) fill = *item.fill;
-  return fill;
+      if (item.fill && item.rect.contains(p)) out.fill = *item.fill;
+  return out;
 }
 
 Shot take(rt::Runtime& runtime, GameScene& scene) {
@@ -114,8 +117,7 @@ Shot take(rt::Runtime& runtime, GameScene& scene) {
   // The page's own picture: the part of the screen that the rows and bubbles must keep to.
   for (const char* name : {"home_page", "talk_page"})
     if (auto* page = screen->getChildByName(name)) s.page = onStage(*page, page->contentBounds());
-  s.headerProbe = {s.screen.x + 20, (s.screen.y + s.page.y) / 2};
-  s.headerFill = artFillAt(*screen, s.headerProbe);
+  s.header = probe(*screen, {s.screen.x + 20, (s.screen.y + s.page.y) / 2});
   for (int i = 0; i < 2; ++i)
     if (rt::MovieClip* row = phone->homeRow(i); row && row->shownOnStage()) s.rows.push_back(shownBounds(*row));
   for (int i = 0; i < PhonePop2::FUKIDASHI_NUM; ++i) {
@@ -123,8 +125,8 @@ Shot take(rt::Runtime& runtime, GameScene& scene) {
     if (!slot || !slot->shownOnStage()) continue;
     s.bubbles.push_back(shownBounds(*slot));
     if (auto* balloon = slot->getChild<rt::MovieClip>("fukidashi")) {
-      s.newestBalloon = shownBounds(*balloon);
-      s.newestFill = artFillAt(*balloon, {s.newestBalloon.right() - 8, s.newestBalloon.bottom() - 6});
+      const rt::Rect b = shownBounds(*balloon);
+      s.newestBubble = probe(*balloon, {b.right() - 8, b.bottom() - 6});  // away from its text
     }
   }
   if (rt::MovieClip* call = phone->telephone(); call && call->shownOnStage()) {
@@ -134,7 +136,8 @@ Shot take(rt::Runtime& runtime, GameScene& scene) {
   return s;
 }
 
-std::map<std::string, Shot> play(const std::string& saveFrom, const std::string& road, std::string& output) {
+// The road played from a saved game; a failed step is reported with the whole output.
+std::map<std::string, Shot> play(const std::string& saveFrom, const std::string& road) {
   std::map<std::string, Shot> shots;
   PlayOptions options;
   options.library = VELTRANA_ASSETS "/library";
@@ -143,8 +146,8 @@ std::map<std::string, Shot> play(const std::string& saveFrom, const std::string&
   options.registerClasses = registerGameClasses;
   options.makeProbe = [](rt::Runtime& runtime) { return std::make_unique<veltrana::GameProbeImpl>(runtime); };
   options.screenshot = [&](rt::Runtime& runtime, const std::string& name) {
-    veltrana::GameProbeImpl probe(runtime);
-    auto* scene = dynamic_cast<GameScene*>(probe.pathRoot("game"));
+    veltrana::GameProbeImpl game(runtime);
+    auto* scene = dynamic_cast<GameScene*>(game.pathRoot("game"));
     if (scene) shots[name] = take(runtime, *scene);
     return scene != nullptr;
   };
@@ -155,7 +158,6 @@ std::map<std::string, Shot> play(const std::string& saveFrom, const std::string&
   Player player(options, out);
   player.run(script);
   EXPECT_EQ(player.failed(), 0) << out.str();
-  output = out.str();
   return shots;
 }
 
@@ -165,6 +167,13 @@ bool inside(const rt::Rect& inner, const rt::Rect& outer) {
 
 picture::Rgb rgb(rt::Color c) { return {static_cast<int>(c >> 16 & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c & 0xFF)}; }
 
+// The picture shows the clip's own colour there: nothing lies over it.
+void expectUncovered(const Shot& s, const Probe& p) {
+  ASSERT_NE(p.fill, 0u) << "the clip draws at the probed point";
+  const picture::Rgb shown = picture::pixelAt(*s.picture, static_cast<int>(p.at.x), static_cast<int>(p.at.y));
+  EXPECT_TRUE(shown.near(rgb(p.fill), kTolerance)) << shown << " instead of " << rgb(p.fill);
+}
+
 // What every picture of the phone must keep: its header below the info bar, drawn as the phone draws it, and
 // the phone clear of the board's name plate.
 void expectHeaderReadable(const Shot& s, const char* name) {
@@ -173,16 +182,12 @@ void expectHeaderReadable(const Shot& s, const char* name) {
   ASSERT_FALSE(s.infoBar.empty()) << "the info bar shows";
   EXPECT_GE(s.screen.y, s.infoBar.bottom());
   EXPECT_LE(s.screen.bottom(), s.namePlateTop);
-  ASSERT_NE(s.headerFill, 0u) << "the phone draws a header above its page";
-  const picture::Rgb shown = picture::pixelAt(*s.picture, static_cast<int>(s.headerProbe.x), static_cast<int>(s.headerProbe.y));
-  EXPECT_TRUE(shown.near(rgb(s.headerFill), kTolerance)) << shown << " instead of " << rgb(s.headerFill);
+  expectUncovered(s, s.header);
 }
 
 TEST(PhoneScreenTest, AChatShowsItsHeaderFourBubblesAndTheNarrationApart) {
-  std::string output;
-  const auto shots = play("chapter3", kChat, output);
-  ASSERT_EQ(shots.size(), 2u) << output;
-
+  const auto shots = play("chapter3", kChat);
+  ASSERT_TRUE(shots.contains("home.png") && shots.contains("chat.png"));
   const Shot& home = shots.at("home.png");
   expectHeaderReadable(home, "home");
   ASSERT_EQ(home.rows.size(), 2u);
@@ -195,16 +200,13 @@ TEST(PhoneScreenTest, AChatShowsItsHeaderFourBubblesAndTheNarrationApart) {
     EXPECT_TRUE(inside(bubble, chat.page)) << bubble.y << " to " << bubble.bottom();
     EXPECT_LE(bubble.bottom(), chat.namePlateTop);
   }
-  // The newest bubble is drawn in its own colour: nothing, the board least of all, lies over it.
-  const picture::Rgb shown = picture::pixelAt(*chat.picture, static_cast<int>(chat.newestBalloon.right() - 8),
-                                              static_cast<int>(chat.newestBalloon.bottom() - 6));
-  EXPECT_TRUE(shown.near(rgb(chat.newestFill), kTolerance)) << shown << " instead of " << rgb(chat.newestFill);
+  // Nothing, the board least of all, lies over the newest bubble.
+  expectUncovered(chat, chat.newestBubble);
 }
 
 TEST(PhoneScreenTest, ACallNamesWhoIsCalled) {
-  std::string output;
-  const auto shots = play("ending2", kCall, output);
-  ASSERT_EQ(shots.size(), 1u) << output;
+  const auto shots = play("ending2", kCall);
+  ASSERT_TRUE(shots.contains("call.png"));
   const Shot& call = shots.at("call.png");
   expectHeaderReadable(call, "call");
   ASSERT_FALSE(call.call.empty()) << "the call panel shows";
