@@ -48,6 +48,22 @@ TEST_F(Kaihi, CountsOnePointAFrameToTheClampedValueThenShowsTheButton) {
   }
 }
 
+// The change stays in view once the count has ended, for a few points of a LIME reply as for the 30 points a timed
+// room gives at most: the player reads it with the close button.
+TEST_F(Kaihi, TheChangeStillShowsWellAfterTheCloseButtonAppears) {
+  constexpr int kReadingFrames = 60;
+  for (const auto& [mode, change] : {std::pair{KaihiPop::MODE_LIME, 5}, {KaihiPop::MODE_NAZO, 30}}) {
+    SCOPED_TRACE(change);
+    raise({10, 10}, {change, 0}, mode);
+    frame(change + 1);
+    ASSERT_TRUE(pop().closeBtn()->visible);
+    frame(kReadingFrames);
+    EXPECT_TRUE(pop().effectText(0)->shownOnStage());
+    EXPECT_EQ(pop().effectText(0)->text(), "+" + std::to_string(change) + "%");
+    pop()._remove();
+  }
+}
+
 TEST_F(Kaihi, ClosesFromItsButtonFadingAndParksOffStage) {
   raise({50, 50}, {3, 0});
   frame(4);

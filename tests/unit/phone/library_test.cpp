@@ -33,6 +33,24 @@ TEST_F(PhoneLibrary, PlacedOnATimelineTheyStartHidden) {
   }
 }
 
+// A timed room's result opens with the countdown board still up: the popup, opened at the origin, leaves the time
+// left in view above its panel.
+TEST_F(PhoneLibrary, TheResultPopupLeavesTheCountdownBoardInView) {
+  std::vector<std::string> errors;
+  for (const char* file : {"gamescene.json", "infobar.json"})
+    runtime->library().loadFile(std::string(VELTRANA_ASSETS) + "/library/" + file, errors);
+  ASSERT_TRUE(errors.empty());
+  const rt::SymbolDef* screen = runtime->library().find("GameScene");
+  const rt::SymbolDef* board = runtime->library().find("TimeLimitBoard");
+  const rt::SymbolDef* result = runtime->library().find("KaihiPop");
+  ASSERT_TRUE(screen && board && result);
+  double boardBottom = 0;
+  for (const rt::ChildDef& c : screen->children)
+    if (c.name == "timeLimit_board") boardBottom = c.y + board->height;
+  ASSERT_GT(boardBottom, 0);
+  EXPECT_GE(rt::artBounds(result->artOn(57)).y, boardBottom);
+}
+
 TEST_F(PhoneLibrary, ClipsCarryTheFramesAndLabelsTheCodeRunsTo) {
   struct Clip {
     const char* name;

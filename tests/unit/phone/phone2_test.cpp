@@ -1,5 +1,7 @@
 #include "PhoneTest.h"
 
+#include <set>
+
 #include "core/Page.h"
 #include "core/Section.h"
 #include "core/SectionKit.h"
@@ -94,6 +96,29 @@ TEST_F(ScriptedPhone, FollowsARunOfPages) {
   frame(13);
   EXPECT_EQ(pop2().stat, 0);
   EXPECT_FALSE(pop2().visible);
+}
+
+// Whose chat or call it is shows on the phone itself: in the header of her talk view and on the call panel,
+// in each of its four states, which read apart.
+TEST_F(ScriptedPhone, TheTalkViewAndEveryCallStateNameTheHeroine) {
+  const auto says = [](const rt::MovieClip& clip) {
+    std::string all;
+    for (const rt::ArtItem& item : *clip.frameArt()) all += item.caption + "|";
+    return all;
+  };
+  const char* names[] = {"瑟兰娜", "现女友"};
+  for (int c = 0; c < 2; ++c) {
+    pop2().dispTalk(c);
+    EXPECT_NE(says(*pop2().screen()).find(names[c]), std::string::npos) << c;
+    std::set<std::string> states;
+    for (int stat = Page::TELEPHONE_STAT_DEFAULT; stat <= Page::TELEPHONE_STAT_END; ++stat) {
+      pop2().dispTelephone(stat);
+      const std::string call = says(*pop2().telephone());
+      EXPECT_NE(call.find(names[c]), std::string::npos) << c << " " << stat << ": " << call;
+      states.insert(call);
+    }
+    EXPECT_EQ(states.size(), 4u) << c;
+  }
 }
 
 TEST_F(ScriptedPhone, DrawingOutsideATalkViewChangesNothing) {
