@@ -302,7 +302,7 @@ std::vector<rt::Rect> controlsOverAPage(const rt::Library& library) {
   const rt::Rect at = sizedAt(library, childOf(*scene, "serif_board"));
   const rt::ChildDef& plate = childOf(*board, "name_waku");
   const rt::Rect plateSize = sizedAt(library, plate);
-  std::vector<rt::Rect> out{sizedAt(library, childOf(*scene, "info_bar")),  // first
+  std::vector<rt::Rect> out{sizedAt(library, childOf(*scene, "info_bar")),  // first: boxes keep clear of it too
                             sizedAt(library, childOf(*scene, "phone_btn"))};
   for (double shift : {0.0, static_cast<double>(GameScene::NO_AD_SHIFT)}) {
     out.push_back({at.x, at.y + shift, at.width, at.height});
@@ -330,7 +330,7 @@ TEST_F(NovelLibrary, NoCaptionLiesUnderTheInfoBarTheBoardOrThePhoneButton) {
     const rt::Rect words = captionArea(s.item);
     EXPECT_TRUE(inside(words, kStage)) << s.where << ": \"" << s.item.caption << "\" leaves the stage";
     if (!s.isProp) {
-      EXPECT_FALSE(meets(s.item.rect, controls.front())) << s.where << ": \"" << s.item.caption << "\"'s frame";
+      EXPECT_FALSE(meets(s.item.rect, controls.front())) << s.where << ": the frame of \"" << s.item.caption << "\" lies under the info bar";
     }
     for (const rt::Rect& c : controls)
       EXPECT_FALSE(meets(words, c)) << s.where << ": \"" << s.item.caption << "\" lies under a control at " << c.x
