@@ -330,7 +330,8 @@ TEST_F(NovelLibrary, NoCaptionLiesUnderTheInfoBarTheBoardOrThePhoneButton) {
     const rt::Rect words = captionArea(s.item);
     EXPECT_TRUE(inside(words, kStage)) << s.where << ": \"" << s.item.caption << "\" leaves the stage";
     if (!s.isProp) {
-      EXPECT_FALSE(meets(s.item.rect, controls.front())) << s.where << ": the frame of \"" << s.item.caption << "\" lies under the info bar";
+      EXPECT_FALSE(meets(s.item.rect, controls.front()))
+          << s.where << ": the frame of \"" << s.item.caption << "\" lies under the info bar";
     }
     for (const rt::Rect& c : controls)
       EXPECT_FALSE(meets(words, c)) << s.where << ": \"" << s.item.caption << "\" lies under a control at " << c.x
