@@ -226,7 +226,7 @@ TEST_F(RoomLibrary, TheItemPanelStandsOverTheDialogueBoard) {
 using NovelLibrary = Story0Test;
 
 constexpr int kFirstNovelLooked = 200;  // chapters 2 to 6 and the endings
-constexpr double kCaptionMargin = 6;    // words keep this far from their frame's border
+constexpr double kCaptionMargin = 6;    // centred words keep this far from either side of their frame
 
 // One picture a novel page shows: its caption as placed on the stage.
 struct Shown {
