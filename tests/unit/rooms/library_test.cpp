@@ -7,6 +7,7 @@
 
 #include "../story0/Story0Test.h"
 #include "core/Bg.h"
+#include "core/GameScene.h"
 #include "core/Mono.h"
 #include "core/Room.h"
 #include "frontend/render/FontSet.h"
@@ -16,7 +17,8 @@
 
 // Every puzzle room as authored, looked at as the player sees it: what can be tapped is drawn with a border, what
 // cannot is drawn as dim decoration, every caption keeps the lines its author gave it, and no prop hides half a
-// caption.
+// caption. Then the novel pages of chapter 2 onwards: their captions keep their lines clear of their frames, and
+// none lies where the info bar, the dialogue board or the phone button covers it.
 namespace veltrana::testing {
 namespace {
 
@@ -216,6 +218,125 @@ TEST_F(RoomLibrary, TheItemPanelStandsOverTheDialogueBoard) {
            scene->children.begin();
   };
   EXPECT_GT(order("item_panel"), order("serif_board"));
+}
+
+
+// --- Novel pages
+
+using NovelLibrary = Story0Test;
+
+constexpr int kFirstNovelLooked = 200;  // chapters 2 to 6 and the endings
+constexpr double kCaptionMargin = 6;    // centred words keep this far from either side of their frame
+
+// One picture a novel page shows: its caption as placed on the stage.
+struct Shown {
+  rt::ArtItem item;  // its box in stage coordinates
+  std::string where;
+  bool isProp;  // a room's prop, whose captions the rooms' rule holds
+};
+
+rt::Rect placed(const rt::Rect& r, const rt::ChildDef& c) {
+  return {c.x + r.x * c.scaleX, c.y + r.y * c.scaleY, r.width * c.scaleX, r.height * c.scaleY};
+}
+
+// Every captioned picture of a novel section on a frame its pages show: the frame's own art and that of the
+// props placed on it (any of their frames, since story code picks them).
+std::vector<Shown> shownOn(const rt::Library& library, int sctNo, int frame) {
+  std::vector<Shown> out;
+  const rt::SymbolDef* clip = library.find("Section" + std::to_string(sctNo));
+  if (!clip) return out;
+  const std::string where = std::to_string(sctNo) + " frame " + std::to_string(frame);
+  for (const rt::ArtItem& item : clip->artOn(frame))
+    if (!item.caption.empty()) out.push_back({item, where, false});
+  for (const rt::ChildDef& child : clip->children) {
+    const rt::SymbolDef* prop = library.find(child.symbol);
+    if (!prop || !child.frames.contains(frame)) continue;
+    for (const rt::ArtRange& a : prop->art) {
+      if (a.item.caption.empty()) continue;
+      rt::ArtItem item = a.item;
+      item.rect = placed(item.rect, child);
+      item.captionSize *= child.scaleY;
+      out.push_back({item, where + " prop " + child.name, true});
+    }
+  }
+  return out;
+}
+
+std::vector<Shown> novelPictures(const rt::Library& library) {
+  std::vector<Shown> out;
+  for (int n : SectionRegistry::story().numbers()) {
+    if (n < kFirstNovelLooked) continue;
+    auto s = SectionRegistry::story().create(n, nullptr, nullptr);
+    if (!s || s->isNazoSection()) continue;
+    std::vector<int> frames;
+    for (const Page& p : s->pageVector)
+      if (std::find(frames.begin(), frames.end(), p.frameNo) == frames.end()) frames.push_back(p.frameNo);
+    for (int f : frames)
+      for (Shown& shown : shownOn(library, n, f)) out.push_back(std::move(shown));
+  }
+  return out;
+}
+
+const rt::ChildDef& childOf(const rt::SymbolDef& holder, const std::string& name) {
+  const auto c = std::find_if(holder.children.begin(), holder.children.end(),
+                              [&](const rt::ChildDef& d) { return d.name == name; });
+  EXPECT_TRUE(c != holder.children.end()) << holder.name << " has no " << name;
+  static const rt::ChildDef none;
+  return c != holder.children.end() ? *c : none;
+}
+
+rt::Rect sizedAt(const rt::Library& library, const rt::ChildDef& c) {
+  const rt::SymbolDef* s = library.find(c.symbol);
+  if (!s) return {};
+  double w = s->width, h = s->height;
+  if (w == 0 && !s->art.empty()) w = s->art.front().item.rect.width, h = s->art.front().item.rect.height;
+  return {c.x, c.y, w, h};
+}
+
+// What the play screen draws over a novel page, as its library places it: the info bar, the dialogue board and its
+// name plate at both heights (with the footer ad, and lower without), and the phone button of a message.
+std::vector<rt::Rect> controlsOverAPage(const rt::Library& library) {
+  const rt::SymbolDef* scene = library.find("GameScene");
+  const rt::SymbolDef* board = library.find("SerifBoard");
+  if (!scene || !board) return {};
+  const rt::Rect at = sizedAt(library, childOf(*scene, "serif_board"));
+  const rt::ChildDef& plate = childOf(*board, "name_waku");
+  const rt::Rect plateSize = sizedAt(library, plate);
+  std::vector<rt::Rect> out{sizedAt(library, childOf(*scene, "info_bar")),  // first: boxes keep clear of it too
+                            sizedAt(library, childOf(*scene, "phone_btn"))};
+  for (double shift : {0.0, static_cast<double>(GameScene::NO_AD_SHIFT)}) {
+    out.push_back({at.x, at.y + shift, at.width, at.height});
+    out.push_back({at.x + plate.x, at.y + plate.y + shift, plateSize.width, plateSize.height});
+  }
+  return out;
+}
+
+TEST_F(NovelLibrary, EveryCaptionKeepsItsLinesClearOfItsFrame) {
+  const std::vector<Shown> shown = novelPictures(runtime->library());
+  ASSERT_FALSE(shown.empty());
+  for (const Shown& s : shown) {
+    expectCaptionKeepsItsLines(s.item, s.where);
+    if (s.isProp) continue;
+    const rt::Rect words = captionArea(s.item);
+    EXPECT_GE(words.x - s.item.rect.x, kCaptionMargin)
+        << s.where << ": \"" << s.item.caption << "\" touches its frame's border";
+  }
+}
+
+TEST_F(NovelLibrary, NoCaptionLiesUnderTheInfoBarTheBoardOrThePhoneButton) {
+  const std::vector<rt::Rect> controls = controlsOverAPage(runtime->library());
+  ASSERT_EQ(controls.size(), 6u);
+  for (const Shown& s : novelPictures(runtime->library())) {
+    const rt::Rect words = captionArea(s.item);
+    EXPECT_TRUE(inside(words, kStage)) << s.where << ": \"" << s.item.caption << "\" leaves the stage";
+    if (!s.isProp) {
+      EXPECT_FALSE(meets(s.item.rect, controls.front()))
+          << s.where << ": the frame of \"" << s.item.caption << "\" lies under the info bar";
+    }
+    for (const rt::Rect& c : controls)
+      EXPECT_FALSE(meets(words, c)) << s.where << ": \"" << s.item.caption << "\" lies under a control at " << c.x
+                                    << "," << c.y;
+  }
 }
 
 }  // namespace
