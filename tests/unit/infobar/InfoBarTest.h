@@ -21,7 +21,7 @@ namespace veltrana::testing {
 class InfoBarTest : public PlayScreenTest {
  protected:
   // Story play standing in section `sctNo` of chapter `chapter`, its loading clip gone, the tutorial seen.
-  void playIn(int sctNo, int chapter = 1) {
+  void playIn(int sctNo, int chapter = 0) {
     main->tutoFlg = 1;
     standAt(sctNo, 0, chapter);
     playShown();
