@@ -258,19 +258,20 @@ bool Main::resume(int step, std::string why) {
       sequenceNo = s;
       if (s != step) saveSequenceNo();
       if (s != step || !why.empty())
-        reportResume("resumed at step " + std::to_string(s) + " (section " + std::to_string(sectionNo) + ")" +
+        reportSave("resumed at step " + std::to_string(s) + " (section " + std::to_string(sectionNo) + ")" +
                      (s != step ? " instead of step " + std::to_string(step) : "") + ": " + why);
       return true;
     }
     if (s == step && why.empty()) why = problem;
-    else if (found == Snapshot::unusable) reportResume(problem);
+    else if (found == Snapshot::unusable) reportSave(problem);
   }
   sequenceNo = step;
   return loadSectionData(sequenceArray[static_cast<std::size_t>(step)]);
 }
 
-// Routed to wherever the player is told of the save; for now stderr.
-void Main::reportResume(const std::string& message) { std::cerr << "save: " << message << '\n'; }
+// The one place that tells of a saved game resumed otherwise than saved, to be routed to wherever the player
+// is told of the save; for now stderr.
+void Main::reportSave(const std::string& message) { std::cerr << "save: " << message << '\n'; }
 
 // All of it or nothing: the section's own number and chapter, meters in range, flags with values the story
 // gives them, items that can be held. An unusable one is kept aside and emptied, so it is said only once.
@@ -332,7 +333,7 @@ bool Main::loadSectionData(int sctNo) {
   if (!sectionStore(sctNo)) return false;
   std::string why;
   const Snapshot found = takeSnapshot(sctNo, why);
-  if (found == Snapshot::unusable) std::cerr << "save: " << why << '\n';
+  if (found == Snapshot::unusable) reportSave(why);
   if (found != Snapshot::taken) {
     clearSectionData(sctNo);
     saveSectionData(sctNo);

@@ -329,7 +329,7 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   rt::SharedObject* sectionStore(int sctNo) const;
   enum class Snapshot { taken, none, unusable };
   bool resume(int step, std::string why);
-  void reportResume(const std::string& message);
+  void reportSave(const std::string& message);
   // Into memory only when all of it can be played on; `why` says what was missing or wrong.
   Snapshot takeSnapshot(int sctNo, std::string& why);
   void putSequenceNo();

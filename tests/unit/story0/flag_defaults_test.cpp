@@ -19,6 +19,14 @@ class FlagDefaults : public Story0Test {
     }
     return scene->section->sctNo;
   }
+  // The room on the saved step `sctNo`, shown, with the flag set to `value`.
+  template <class Room>
+  Room* roomWith(int sctNo, const char* key, int value) {
+    playAt(sctNo);
+    frame(kLoadingFrames);
+    flags().setObjStat(key, value);
+    return dynamic_cast<Room*>(scene->section);
+  }
 };
 
 // A flag holding a value the story never gives it (which no saved game can bring, but story code might) is
@@ -52,10 +60,7 @@ TEST_F(FlagDefaults, AnUnexpectedValueTakesTheWayOfTheFirstValue) {
 }
 
 TEST_F(FlagDefaults, TheDvdPlayerWithAnUnexpectedValueCountsAsWithoutPower) {
-  playAt(106);
-  frame(kLoadingFrames);
-  flags().setObjStat("DVD_PLAYER", 9);
-  auto* room = dynamic_cast<Section106*>(scene->section);
+  auto* room = roomWith<Section106>(106, "DVD_PLAYER", 9);
   ASSERT_NE(room, nullptr);
   for (int look = 0; look < 3; ++look) {
     room->_tap210();
@@ -65,10 +70,7 @@ TEST_F(FlagDefaults, TheDvdPlayerWithAnUnexpectedValueCountsAsWithoutPower) {
 }
 
 TEST_F(FlagDefaults, TheSmallBoxWithAnUnexpectedValueCountsAsShut) {
-  playAt(414);
-  frame(kLoadingFrames);
-  flags().setObjStat("ZERL_KOBAKO", 5);
-  auto* room = dynamic_cast<Section414*>(scene->section);
+  auto* room = roomWith<Section414>(414, "ZERL_KOBAKO", 5);
   ASSERT_NE(room, nullptr);
   room->_tap10();
   EXPECT_EQ(flags().getObjStat("ZERL_KOBAKO"), 1);
