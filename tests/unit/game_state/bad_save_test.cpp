@@ -313,6 +313,29 @@ INSTANTIATE_TEST_SUITE_P(
         SnapshotCase{"SaveMarkAbsent", "initFlg", nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An unusable snapshot that cannot be moved aside is never written over, as a file that cannot be read is not.
+TEST_F(BadSave, AnUnusableSnapshotThatCannotBeMovedAsideIsLeftAsItIs) {
+  const std::string spoilt = R"({"initFlg":1,"chapterNo":7,"sectionNo":300,"giwakuArray":[40,60],)"
+                             R"("dicKeyArray":[],"dicStatArray":[],"itemArray":[0,0,0,0,0,0]})";
+  const json earlier = {{"initFlg", 1}, {"chapterNo", 2}, {"sectionNo", 200}, {"giwakuArray", {30, 50}},
+                        {"dicKeyArray", json::array()}, {"dicStatArray", json::array()},
+                        {"itemArray", {0, 0, 0, 0, 0, 0}}};
+  json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
+  route[0] = 200;
+  route[1] = 300;
+  json mainObject = saved("sequenceArray", route);
+  mainObject["sequenceNo"] = 1;
+  rt::storeFaults().asideRefused = true;
+  startOn({{"veltrana", mainObject.dump()}, {snapshotName(200), earlier.dump()}, {snapshotName(300), spoilt}});
+  EXPECT_EQ(main->sequenceNo, 0);
+  EXPECT_EQ(main->sectionNo, 200);
+  main->chapterNo = 3;
+  main->sectionNo = 300;
+  EXPECT_FALSE(main->savePlayData(1));
+  rt::storeFaults() = {};
+  EXPECT_EQ(readFile(file(snapshotName(300))), spoilt);
+}
+
 // Keys that no section writes do not ride on into later snapshots, however many there are.
 TEST_F(BadSave, FlagsNoSectionWritesAreNotCarriedOn) {
   json keys = json::array({"KEY"});
