@@ -10,6 +10,7 @@
 
 #include "core/SaveCheck.h"
 #include "runtime/store/SharedObject.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -60,28 +61,35 @@ void FlagManager::saveFlag(rt::SharedObject& store) const {
 }
 
 // One pass with a set of the keys taken, so that a long list loads in linear time.
-bool FlagManager::loadFlag(const rt::SharedObject& store) {
+bool FlagManager::loadFlag(const rt::SharedObject& store, std::vector<std::string>* unusable) {
   delAllObjStat();
   if (!store.has(kKeys) && !store.has(kStats)) return true;
   const auto keys = store.array(kKeys);
   const auto stats = store.array(kStats);
-  if (!keys || !stats) return false;
-  const std::size_t pairs = std::min(keys->size(), stats->size());
-  bool whole = keys->size() == stats->size();
+  std::vector<std::string> faults;
+  bool broken = !keys || !stats || keys->size() != stats->size();
+  const std::size_t pairs = keys && stats ? std::min(keys->size(), stats->size()) : 0;
   std::unordered_set<std::string_view> taken;
-  taken.reserve(pairs);
   for (std::size_t i = 0; i < pairs; ++i) {
     const auto& key = (*keys)[i];
     const auto stat =
         SaveCheck::wholeNumber((*stats)[i], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    if (stat && key.is_string() && taken.insert(key.get_ref<const std::string&>()).second) {
-      keys_.push_back(key.get<std::string>());
-      stats_.push_back(*stat);
-    } else {
-      whole = false;
+    if (!stat || !key.is_string() || !taken.insert(key.get_ref<const std::string&>()).second) {
+      broken = true;
+      continue;
     }
+    const StoryFlag* flag = storyflag::find(key.get_ref<const std::string&>());
+    if (!flag) continue;
+    if (!flag->takes(*stat)) {
+      faults.push_back(std::string(flag->key) + " " + std::to_string(*stat));
+      continue;
+    }
+    keys_.emplace_back(flag->key);
+    stats_.push_back(*stat);
   }
-  return whole;
+  if (broken) faults.emplace_back("dicKeyArray/dicStatArray");
+  if (unusable) unusable->insert(unusable->end(), faults.begin(), faults.end());
+  return faults.empty();
 }
 
 void FlagManager::initSoData(rt::SharedObject& store) {

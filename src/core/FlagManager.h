@@ -32,10 +32,11 @@ class FlagManager {
   void putFlag(rt::SharedObject& store) const;
   // Copies of both lists into the store, which is then written.
   void saveFlag(rt::SharedObject& store) const;
-  // Replaces both lists by what the store holds. Pairs that cannot be flags (a key that is no text or
-  // repeats an earlier one, a value that is no 32-bit whole number, a pair without partner) are left
-  // out; then the answer is false.
-  bool loadFlag(const rt::SharedObject& store);
+  // Replaces both lists by what the store holds, leaving out the keys that no section writes. When a pair
+  // cannot be a flag (a key that is no text or repeats an earlier one, a value that is no 32-bit whole number,
+  // a pair without partner) or holds a value the story never gives its flag, the answer is false and
+  // `unusable` is told what it was ("PLANTER 7").
+  bool loadFlag(const rt::SharedObject& store, std::vector<std::string>* unusable = nullptr);
   // Empties the flags, here and in the store, which is then written.
   void initSoData(rt::SharedObject& store);
 

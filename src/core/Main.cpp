@@ -1,6 +1,7 @@
 #include "core/Main.h"
 
 #include <algorithm>
+#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -97,14 +98,34 @@ void put(rt::SharedObject& so, std::string_view key, std::span<const int> values
 
 bool validStep(int step) { return step >= 0 && step < Main::SEQUENCE_NUM_MAX; }
 
-// A snapshot that was never written reads as not written; one whose mark is unusable is kept aside first,
-// since it is about to be emptied.
-bool snapshotWritten(rt::SharedObject& so) {
-  SaveCheck check(so);
-  const bool written = check.integer("initFlg", 1, kAnyCount, 0) >= 1;
-  check.keepAside();
-  return written;
+// The last step that the route holds a section for, 0 for an empty route.
+int lastRouteStep(std::span<const int> route) {
+  for (int s = static_cast<int>(route.size()) - 1; s > 0; --s)
+    if (route[static_cast<std::size_t>(s)] >= 0) return s;
+  return 0;
 }
+
+// The flags and items as they stood, put back when a snapshot turns out unusable half-way through loading.
+class HeldState {
+ public:
+  HeldState()
+      : keys_(FlagManager::getInstance().dicKeyArray()),
+        stats_(FlagManager::getInstance().dicStatArray()),
+        items_(ItemManager::getInstance().itemArray()) {}
+  void restore() const {
+    FlagManager& flags = FlagManager::getInstance();
+    flags.delAllObjStat();
+    for (std::size_t i = 0; i < keys_.size(); ++i) flags.setObjStat(keys_[i], stats_[i]);
+    ItemManager& items = ItemManager::getInstance();
+    items.delAllItem();
+    for (const int item : items_) items.addItem(item);
+  }
+
+ private:
+  std::vector<std::string> keys_;
+  std::vector<int> stats_;
+  std::array<int, ItemManager::ITEM_PANEL_MAX> items_;
+};
 
 }  // namespace
 
@@ -132,7 +153,10 @@ Main::Main() : rt::MovieClip("Main") {
   createGameData();
   createSaveNotice();
   listenIdle();
-  loadPlayData(sequenceNo);
+  if (stepLost_)
+    resume(sequenceNo, "the step number could not be used, so the last step of the route was taken");
+  else
+    loadPlayData(sequenceNo);
   toTitle();
 }
 
@@ -149,6 +173,9 @@ bool Main::openMainData() {
     for (const IntKey& k : kMarkKeys) this->*k.field = check.integer(k.key, k.lo, k.hi, this->*k.field);
     for (const ArrayKey& a : kRecordKeys) check.integers(a.key, a.of(*this), a.lo, a.hi);
   }
+  // A game under way is never sent back to its first step for want of the step number.
+  stepLost_ = check.failed("sequenceNo");
+  if (stepLost_) sequenceNo = lastRouteStep(sequenceArray);
   if (check.keepAside()) writeBack(check);
   return saved;
 }
@@ -219,27 +246,69 @@ bool Main::savePlayData(int step) {
   return saved;
 }
 
-bool Main::loadPlayData(int step) {
-  if (!validStep(step)) return false;
-  sequenceNo = resumableStep(step).value_or(step);
-  return loadSectionData(sequenceArray[static_cast<std::size_t>(sequenceNo)]);
+bool Main::loadPlayData(int step) { return validStep(step) && resume(step, ""); }
+
+// A step whose snapshot cannot be played on (a save cut short, a file set aside, a value out of range) gives
+// way to the last step before it whose snapshot can; the step then resumed is said, and stored. When no step
+// can be resumed, the step asked for is loaded as it is.
+bool Main::resume(int step, std::string why) {
+  for (int s = step; s >= 0; --s) {
+    std::string problem;
+    const Snapshot found = takeSnapshot(sequenceArray[static_cast<std::size_t>(s)], problem);
+    if (found == Snapshot::taken) {
+      sequenceNo = s;
+      if (s != step) saveSequenceNo();
+      if (s != step || !why.empty())
+        reportSave("resumed at step " + std::to_string(s) + " (section " + std::to_string(sectionNo) + ")" +
+                     (s != step ? " instead of step " + std::to_string(step) : "") + ": " + why);
+      return true;
+    }
+    if (s == step && why.empty()) why = problem;
+    else if (found == Snapshot::unusable) reportSave(problem);
+  }
+  sequenceNo = step;
+  return loadSectionData(sequenceArray[static_cast<std::size_t>(step)]);
 }
 
-// A step whose route entry or snapshot cannot be used (a save cut short, a file set aside) gives way to the
-// last step before it that has both.
-std::optional<int> Main::resumableStep(int step) const {
-  for (int s = step; s >= 0; --s)
-    if (hasStepSnapshot(sequenceArray[static_cast<std::size_t>(s)])) return s;
-  return std::nullopt;
-}
+// The one place that tells of a saved game resumed otherwise than saved: once, on stderr, as the store tells
+// of a file it sets aside.
+void Main::reportSave(const std::string& message) { std::cerr << "save: " << message << '\n'; }
 
-// Written by a step save of that section: marked, and holding the section itself (a snapshot that was only
-// initialised holds none).
-bool Main::hasStepSnapshot(int sctNo) const {
-  const rt::SharedObject* so = sectionStore(sctNo);
-  if (!so) return false;
-  const auto mark = so->number("initFlg");
-  return mark && SaveCheck::wholeNumber(nlohmann::json(*mark), 1, kAnyCount) && so->number("sectionNo") == sctNo;
+// All of it or nothing: the section's own number and chapter, meters in range, flags with values the story
+// gives them, items that can be held. An unusable one is kept aside and emptied, so it is said only once.
+Main::Snapshot Main::takeSnapshot(int sctNo, std::string& why) {
+  rt::SharedObject* so = sectionStore(sctNo);
+  if (!so || so->keys().empty() || so->number("sectionNo") == -1) {
+    why = (so ? so->file() : "section " + std::to_string(sctNo)) + " holds no step saved whole";
+    return Snapshot::none;
+  }
+  SaveCheck check(*so);
+  for (const char* key : {"initFlg", "chapterNo", "sectionNo", "giwakuArray"}) check.require(key);
+  check.integer("initFlg", 1, kAnyCount, 0);
+  const int chapter = SectionPro::getChapterNo(sctNo);
+  check.integer("chapterNo", chapter, chapter, 0);
+  check.integer("sectionNo", sctNo, sctNo, 0);
+  const int mode = check.integer("modeFlg", 0, kAnyCount, 0);
+  const int expRead = check.integer("exp", 0, kAnyCount, 0);
+  std::array<int, 2> meters = giwakuArray;
+  check.integers("giwakuArray", meters, GIWAKU_MIN, GIWAKU_MAX);
+  const HeldState held;
+  std::vector<std::string> unusable;
+  if (!FlagManager::getInstance().loadFlag(*so, &unusable))
+    for (const std::string& u : unusable) check.fail(u);
+  if (!ItemManager::getInstance().loadItem(*so)) check.fail("itemArray");
+  if (auto told = check.setAside()) {
+    held.restore();
+    so->clear();
+    why = std::move(*told);
+    return Snapshot::unusable;
+  }
+  chapterNo = chapter;
+  sectionNo = sctNo;
+  modeFlg = mode;
+  exp = expRead;
+  giwakuArray = meters;
+  return Snapshot::taken;
 }
 
 rt::SharedObject* Main::sectionStore(int sctNo) const {
@@ -260,23 +329,16 @@ bool Main::saveSectionData(int sctNo) {
   return so->flush();
 }
 
+// One that cannot be taken whole reads as never written: it is initialised and saved from memory.
 bool Main::loadSectionData(int sctNo) {
-  rt::SharedObject* so = sectionStore(sctNo);
-  if (!so) return false;
-  if (!snapshotWritten(*so)) {
+  if (!sectionStore(sctNo)) return false;
+  std::string why;
+  const Snapshot found = takeSnapshot(sctNo, why);
+  if (found == Snapshot::unusable) reportSave(why);
+  if (found != Snapshot::taken) {
     clearSectionData(sctNo);
     saveSectionData(sctNo);
   }
-  // A value that fails its test leaves its field as it was.
-  SaveCheck check(*so);
-  chapterNo = check.integer("chapterNo", 0, SectionPro::CHAPTER_NUM - 1, chapterNo);
-  sectionNo = check.integer("sectionNo", -1, SECTION_NUM - 1, sectionNo);
-  modeFlg = check.integer("modeFlg", 0, kAnyCount, modeFlg);
-  exp = check.integer("exp", 0, kAnyCount, exp);
-  check.integers("giwakuArray", giwakuArray, GIWAKU_MIN, GIWAKU_MAX);
-  if (!FlagManager::getInstance().loadFlag(*so)) check.fail("dicKeyArray/dicStatArray");
-  if (!ItemManager::getInstance().loadItem(*so)) check.fail("itemArray");
-  if (check.keepAside()) saveSectionData(sctNo);
   return true;
 }
 

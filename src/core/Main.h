@@ -191,7 +191,8 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   // The current section at that step of the route, and its snapshot; the step number is stored with the route.
   bool savePlayData(int step);
   // That step becomes current and its snapshot is loaded. A step without a usable route entry and snapshot
-  // resumes at the last step before it that has both; when none has, the step asked for is loaded as it is.
+  // resumes at the last step before it that has both, and says so; when none has, the step asked for is
+  // loaded as it is.
   bool loadPlayData(int step);
   bool saveSectionData(int sctNo);
   bool loadSectionData(int sctNo);
@@ -326,8 +327,11 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   bool openMainData();
   void writeBack(const SaveCheck& check);
   rt::SharedObject* sectionStore(int sctNo) const;
-  std::optional<int> resumableStep(int step) const;
-  bool hasStepSnapshot(int sctNo) const;
+  enum class Snapshot { taken, none, unusable };
+  bool resume(int step, std::string why);
+  void reportSave(const std::string& message);
+  // Into memory only when all of it can be played on; `why` says what was missing or wrong.
+  Snapshot takeSnapshot(int sctNo, std::string& why);
   void putSequenceNo();
   bool markRecord(const char* key, std::span<int> record, int n);
   void saveInt(const char* key, int value);
@@ -363,6 +367,8 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   rt::SharedObject* mainSo_ = nullptr;
   // Above every screen while storage lacks what the game holds.
   rt::DisplayObject* saveNotice_ = nullptr;
+  // The main save object's step number could not be used.
+  bool stepLost_ = false;
   std::array<rt::SharedObject*, SECTION_NUM> sectionSo_{};
   std::array<std::optional<rt::Sound>, MAIN_SOUND_NUM> mainSounds_;
 };

@@ -44,6 +44,10 @@ void SaveCheck::integers(std::string_view key, std::span<int> out, int lo, int h
   if (!whole) fail(key);
 }
 
+void SaveCheck::require(std::string_view key) {
+  if (!so_.has(key)) fail(key);
+}
+
 void SaveCheck::fail(std::string_view key) {
   if (!failed(key)) failed_.emplace_back(key);
 }
@@ -53,15 +57,19 @@ bool SaveCheck::failed(std::string_view key) const {
 }
 
 bool SaveCheck::keepAside() {
-  if (failed_.empty()) return false;
+  const auto told = setAside();
+  if (told) std::cerr << "save: " << *told << '\n';
+  return told.has_value();
+}
+
+std::optional<std::string> SaveCheck::setAside() {
+  if (failed_.empty()) return std::nullopt;
   std::string keys;
   for (const auto& k : failed_) keys += (keys.empty() ? "" : ", ") + k;
   std::string error;
   const auto aside = so_.keepAside(error);
-  std::cerr << "save: " << so_.file() << ": unusable " << keys << ", not taken; "
-            << (aside ? "the file is kept as " + *aside : "the file could not be kept aside: " + error)
-            << '\n';
-  return true;
+  return so_.file() + ": unusable " + keys + ", not taken; " +
+         (aside ? "the file is kept as " + *aside : "the file could not be kept aside (" + error + ") and is left as it is: nothing is saved to it");
 }
 
 }  // namespace veltrana

@@ -26,11 +26,15 @@ class SaveCheck {
   // Entry by entry into `out`; an entry that is missing or fails keeps what `out` holds. Anything but an
   // array of exactly out.size() passing entries counts as a failure.
   void integers(std::string_view key, std::span<int> out, int lo, int hi);
+  // An absent key fails too, for a key that every save of the object writes.
+  void require(std::string_view key);
   void fail(std::string_view key);
   bool failed(std::string_view key) const;
   // When anything failed: moves the file aside and says so on stderr, then true. The caller writes the
   // good state back.
   bool keepAside();
+  // The same without a word: what failed and where the file went, for the caller to say.
+  std::optional<std::string> setAside();
 
   // A JSON number that is whole and lies in lo..hi.
   static std::optional<int> wholeNumber(const nlohmann::json& value, int lo, int hi);

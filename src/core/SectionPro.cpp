@@ -1,5 +1,6 @@
 #include "core/SectionPro.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <string_view>
@@ -71,6 +72,13 @@ int SectionPro::getSectionNo(int chapterNo, int indexNo) {
     return 0;
   }
   return chapSctArray[static_cast<std::size_t>(chapterNo)][static_cast<std::size_t>(indexNo)];
+}
+
+int SectionPro::getChapterNo(int sectionNo) {
+  for (std::size_t c = 0; c < chapSctArray.size(); ++c)
+    if (std::find(chapSctArray[c].begin(), chapSctArray[c].end(), sectionNo) != chapSctArray[c].end())
+      return static_cast<int>(c);
+  return -1;
 }
 
 std::string SectionPro::getSectionMidashi(int sectionNo) {

@@ -16,6 +16,8 @@ class SectionPro {
 
   // 0 for a chapter outside 0 to 6 or an index outside its row.
   static int getSectionNo(int chapterNo, int indexNo);
+  // The chapter whose row holds the section, -1 for none.
+  static int getChapterNo(int sectionNo);
   // "" for a section without heading or outside 0 to 1499.
   static std::string getSectionMidashi(int sectionNo);
 };

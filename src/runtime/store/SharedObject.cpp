@@ -88,9 +88,13 @@ void SharedObject::setAside(const std::string& problem) {
   report(problem + " and " + error + "; starting empty, and the file is left as it is: nothing is saved to it");
 }
 
+// As for a file that cannot be read: one that cannot be moved aside is never written over.
 std::optional<std::string> SharedObject::keepAside(std::string& error) {
   const auto aside = moveAside(file_, error);
-  if (!aside) return std::nullopt;
+  if (!aside) {
+    writable_ = false;
+    return std::nullopt;
+  }
   return aside->string();
 }
 

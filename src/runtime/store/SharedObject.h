@@ -55,7 +55,8 @@ class SharedObject {
   // The last write to storage in this run failed (or could not be made): storage lacks what the object holds.
   bool unsaved() const { return unsaved_; }
   // Moves the stored file aside (never deleted) and keeps the data in memory, for a file whose values the
-  // caller found unusable; the next flush writes a fresh file. The new name, or nullopt with `error` set.
+  // caller found unusable; the next flush writes a fresh file. The new name, or nullopt with `error` set,
+  // and then the file is left as it is and the object is never written in this run.
   std::optional<std::string> keepAside(std::string& error);
 
  private:

@@ -3,6 +3,7 @@
 #include "core/FlagManager.h"
 #include "core/ItemManager.h"
 #include "core/ItemPro.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -16,7 +17,7 @@ DvdTimeUpNovel::DvdTimeUpNovel(int sctNo, Main* main, PlayScreen* gameScene, int
 
 int DvdTimeUpNovel::getNextSectionNo() {
   if (!onLastPage()) return -1;
-  flagManager->setObjStat("DVD_PLAYER", POWERED);
+  flagManager->setObjStat(storyflag::DVD_PLAYER.key, POWERED);
   itemManager->delItem(ItemPro::ITEM_DVD_CABLE);
   return WRONG_BUTTON;
 }

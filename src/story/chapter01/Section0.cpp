@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -21,7 +22,7 @@ Section0::Section0(Main* main, PlayScreen* gameScene, int startNo)
 // A new game puts the scissors back in the pen stand; page 0's track plays on.
 void Section0::_start() {
   Section::_start();
-  flagManager->setObjStat("PENSTAND", 0);
+  flagManager->setObjStat(storyflag::PENSTAND.key, 0);
 }
 
 }  // namespace veltrana

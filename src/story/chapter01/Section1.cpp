@@ -9,6 +9,7 @@
 #include "core/PlayScreen.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -16,8 +17,8 @@ using namespace speaker;
 
 namespace {
 
-constexpr const char* INTERPHONE = "INTERPHONE";
-constexpr const char* PENSTAND = "PENSTAND";
+constexpr const char* INTERPHONE = storyflag::INTERPHONE.key;
+constexpr const char* PENSTAND = storyflag::PENSTAND.key;
 
 // The chime's period in eighths of a counting frame: one ring a second, then two, four and eight a second.
 int chimePeriodEighths(int c) {

@@ -11,6 +11,7 @@
 #include "core/SectionKit.h"
 #include "core/SerifBoard.h"
 #include "story/chapter01/Speakers.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -18,12 +19,13 @@ using namespace speaker;
 
 namespace {
 
-constexpr const char* DVD_CABLE = "DVD_CABLE";
-constexpr const char* DVD_PLAYER = "DVD_PLAYER";
-constexpr const char* ANIME_DVD = "ANIME_DVD";
+constexpr const char* DVD_CABLE = storyflag::DVD_CABLE.key;
+constexpr const char* DVD_PLAYER = storyflag::DVD_PLAYER.key;
+constexpr const char* ANIME_DVD = storyflag::ANIME_DVD.key;
 
 // The DVD player's states, as its prop shows them.
 enum Player { NO_POWER = 0, ON = 1, NO_CORD = 2, PLUGGED = 3, TRAY_OPEN = 4 };
+static_assert(TRAY_OPEN == storyflag::DVD_PLAYER.last);
 
 struct Popup {
   int tap;
@@ -149,7 +151,6 @@ void Section106::_tap102() {
 
 void Section106::_tap210() {
   switch (flagManager->getObjStat(DVD_PLAYER)) {
-    case NO_POWER: return dvdPlayerOff();
     case NO_CORD: return dvdPlayerNoCord();
     case PLUGGED:
       if (held(ItemPro::ITEM_ANIME_DVD)) return;
@@ -163,7 +164,9 @@ void Section106::_tap210() {
       flagManager->setObjStat(DVD_PLAYER, ON);
       clearIfReleased();
       return;
-    default: return;
+    // A value the room never sets counts as the player without power, so that the room can still be played.
+    case NO_POWER:
+    default: return dvdPlayerOff();
   }
 }
 

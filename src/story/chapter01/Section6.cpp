@@ -6,14 +6,15 @@
 #include "core/PlayScreen.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
 using namespace speaker;
 
 namespace {
-constexpr const char* PLANTER = "PLANTER";
-constexpr const char* SRIPPA = "SRIPPA";
+constexpr const char* PLANTER = storyflag::PLANTER.key;
+constexpr const char* SRIPPA = storyflag::SRIPPA.key;
 constexpr int ESCAPE_NOW = 0;
 }  // namespace
 
@@ -33,14 +34,11 @@ void Section6::_start() {
   if (main) main->setMainSound(4);
 }
 
-// Read at the pick: over the railing with the planter as foothold, or without it.
+// Read at the pick: over the railing with the planter as foothold, or without it (also for a value the
+// room never sets, so that the pick always leads on).
 int Section6::getNextSectionNo() {
   if (sentakuNo != ESCAPE_NOW) return -1;
-  switch (flagManager->getObjStat(PLANTER)) {
-    case 0: return 7;
-    case 1: return 8;
-    default: return -1;
-  }
+  return flagManager->getObjStat(PLANTER) == 1 ? 8 : 7;
 }
 
 void Section6::_tap0() {

@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -35,7 +36,7 @@ Section8::Section8(Main* main, PlayScreen* gameScene, int startNo) : StoryNovel(
 
 // Read when the last page is tapped: whatever he did about the slippers on the balcony.
 int Section8::getNextSectionNo() {
-  switch (flagManager->getObjStat("SRIPPA")) {
+  switch (flagManager->getObjStat(storyflag::SRIPPA.key)) {
     case 0: return atLastPage(9);
     case 1: return atLastPage(11);
     default: return -1;

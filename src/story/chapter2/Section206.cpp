@@ -11,6 +11,7 @@
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
 #include "story/chapter2/ZerlFacts.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -18,8 +19,8 @@ using namespace speaker;
 
 namespace {
 
-constexpr const char* ZERL_ALBUM = "ZERL_ALBUM";
-constexpr const char* ZERL_HEAD = "ZERL_HEAD";
+constexpr const char* ZERL_ALBUM = storyflag::ZERL_ALBUM.key;
+constexpr const char* ZERL_HEAD = storyflag::ZERL_HEAD.key;
 
 struct Popup {
   int tap;

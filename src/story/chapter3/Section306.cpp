@@ -4,6 +4,7 @@
 #include "core/SectionKit.h"
 #include "phone/LimePro.h"
 #include "story/chapter01/Speakers.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -29,7 +30,7 @@ Section306::Section306(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
 // The pen stand has been tidied since the night of the intercom.
 void Section306::_start() {
   StoryNovel::_start();
-  flagManager->setObjStat("PENSTAND", 2);
+  flagManager->setObjStat(storyflag::PENSTAND.key, 2);
 }
 
 }  // namespace veltrana

@@ -4,6 +4,7 @@
 
 #include "core/ItemPro.h"
 #include "core/Section.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -24,11 +25,11 @@ class Section317 : public Section {
     const char* line;  // said when it is found
   };
   static constexpr std::array<Belonging, 5> BELONGINGS = {{
-      {"BRUSH_CUP", ItemPro::ITEM_BRUSH, "找到了瑟兰娜的牙刷！"},
-      {"LIP_CREAM_1", ItemPro::ITEM_LIP, "找到了瑟兰娜的润唇膏！"},
-      {"TOWEL_1", ItemPro::ITEM_TOWEL, "找到了瑟兰娜的毛巾！"},
-      {"SHAMPOO_1", ItemPro::ITEM_SHAMPOO, "找到了瑟兰娜的洗发水！"},
-      {"RIBBON_1", ItemPro::ITEM_RIBBON, "找到了瑟兰娜的丝带！"},
+      {storyflag::BRUSH_CUP.key, ItemPro::ITEM_BRUSH, "找到了瑟兰娜的牙刷！"},
+      {storyflag::LIP_CREAM_1.key, ItemPro::ITEM_LIP, "找到了瑟兰娜的润唇膏！"},
+      {storyflag::TOWEL_1.key, ItemPro::ITEM_TOWEL, "找到了瑟兰娜的毛巾！"},
+      {storyflag::SHAMPOO_1.key, ItemPro::ITEM_SHAMPOO, "找到了瑟兰娜的洗发水！"},
+      {storyflag::RIBBON_1.key, ItemPro::ITEM_RIBBON, "找到了瑟兰娜的丝带！"},
   }};
   static constexpr const char* EMPTY_LINE = "里面什么都没有。";
 

@@ -3,6 +3,7 @@
 #include "core/FlagManager.h"
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -41,7 +42,7 @@ Section322::Section322(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
 // He stepped out onto the balcony barefoot.
 void Section322::_start() {
   StoryNovel::_start();
-  flagManager->setObjStat("SRIPPA", 0);
+  flagManager->setObjStat(storyflag::SRIPPA.key, 0);
 }
 
 }  // namespace veltrana

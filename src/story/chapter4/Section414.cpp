@@ -9,6 +9,7 @@
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
 #include "story/chapter4/Chapter4Facts.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int BOX_SHUT = 0;
 constexpr int BOX_WITH_KEY = 1;
 constexpr int BOX_EMPTY = 2;
+static_assert(BOX_EMPTY == storyflag::ZERL_KOBAKO.last);
 
 struct Line {
   int tap;
@@ -97,9 +99,6 @@ void Section414::_tap3() {
 // the key; from then on it is empty.
 void Section414::_tap10() {
   switch (flagManager->getObjStat(ZERL_KOBAKO)) {
-    case BOX_SHUT:
-      flagManager->setObjStat(ZERL_KOBAKO, BOX_WITH_KEY);
-      return;
     case BOX_WITH_KEY:
       if (itemManager->isExistItem(ItemPro::ITEM_KEY)) return;
       say(NARRATION, "盒子里有一把钥匙。\n……是哪里的钥匙呢？");
@@ -112,7 +111,10 @@ void Section414::_tap10() {
     case BOX_EMPTY:
       say(NARRATION, "盒子里已经空了。");
       return;
+    // A value the room never sets counts as shut, so that the key can still be found.
+    case BOX_SHUT:
     default:
+      flagManager->setObjStat(ZERL_KOBAKO, BOX_WITH_KEY);
       return;
   }
 }

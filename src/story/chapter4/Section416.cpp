@@ -9,6 +9,7 @@
 #include "core/SectionKit.h"
 #include "story/chapter01/Speakers.h"
 #include "story/chapter4/Chapter4Facts.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -17,13 +18,14 @@ using namespace speaker;
 namespace {
 
 constexpr const char* KEY = chapter4::KEY;
-constexpr const char* KOUGUBAKO = "KOUGUBAKO";
-constexpr const char* HARDDISK = "HARDDISK";
-constexpr const char* KASA = "KASA";
-constexpr const char* CHESTS[] = {"CHEST1", "CHEST2", "CHEST3"};
+constexpr const char* KOUGUBAKO = storyflag::KOUGUBAKO.key;
+constexpr const char* HARDDISK = storyflag::HARDDISK.key;
+constexpr const char* KASA = storyflag::KASA.key;
+constexpr const char* CHESTS[] = {storyflag::CHEST1.key, storyflag::CHEST2.key, storyflag::CHEST3.key};
 
 // The tool box and the metal box, as their props show them.
 enum Box { SHUT = 0, OPENED = 1, EMPTIED = 2 };
+static_assert(EMPTIED == storyflag::KOUGUBAKO.last && EMPTIED == storyflag::HARDDISK.last);
 
 constexpr const char* SHEET_LINE = "床单的边磨破了，\n露出了长长的线头。";
 constexpr const char* EMPTY_DRAWER_LINE = "抽屉里什么都没有。";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "story/ending4to7/HomeRoom.h"
+#include "story/StoryFlags.h"
 
 namespace veltrana {
 
@@ -10,6 +11,7 @@ class Section1305 : public HomeRoom {
  public:
   static constexpr int START_BG = 300;
   static constexpr int INTERPHONE_STAT = 8;
+  static_assert(INTERPHONE_STAT == storyflag::INTERPHONE.last);
   static constexpr int BGM = 0;
   static constexpr int NEXT = 1306;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,23 +189,62 @@ TEST_F(BadSave, AMainObjectThatCannotBeReadIsNeverWrittenOver) {
   }
 }
 
+// What the save data said, among the library's notes on a fixture that lacks most of the game's art.
+std::string saveLines(const std::string& told) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t end; (end = told.find('\n', from)) != std::string::npos; from = end + 1) {
+    const std::string line = told.substr(from, end + 1 - from);
+    if (line.starts_with("save: ") || line.starts_with("store: ")) out += line;
+  }
+  return out;
+}
+
 struct SnapshotCase {
   const char* name;
   const char* key;
   json value;  // null: the key is left out
+  bool bad;
+};
+
+// The state a snapshot leaves in memory.
+struct Played {
   int chapterNo;
   int sectionNo;
   std::array<int, 2> meters;
   std::vector<std::pair<std::string, int>> flags;
   std::vector<int> items;
-  bool bad;
+  bool operator==(const Played&) const = default;
 };
 
-class SnapshotValues : public BadSave, public ::testing::WithParamInterface<SnapshotCase> {};
+std::ostream& operator<<(std::ostream& out, const Played& p) {
+  out << "chapter " << p.chapterNo << ", section " << p.sectionNo << ", meters " << p.meters[0] << ' '
+      << p.meters[1] << ", flags";
+  for (const auto& [key, value] : p.flags) out << ' ' << key << '=' << value;
+  out << ", items";
+  for (const int item : p.items) out << ' ' << item;
+  return out;
+}
 
-// Section 300 entered at step 0 and saved whole; each case spoils one key.
-TEST_P(SnapshotValues, AreTakenOnlyWhenTheyPassTheirTest) {
+class SnapshotValues : public BadSave, public ::testing::WithParamInterface<SnapshotCase> {
+ protected:
+  Played played() {
+    std::vector<std::pair<std::string, int>> flagsRead;
+    for (std::size_t i = 0; i < flags().dicKeyArray().size(); ++i)
+      flagsRead.emplace_back(flags().dicKeyArray()[i], flags().dicStatArray()[i]);
+    std::vector<int> held(items().itemArray().begin(), items().itemArray().end());
+    std::erase(held, ItemPro::ITEM_NONE);
+    return {main->chapterNo, main->sectionNo, Main::giwakuArray, flagsRead, held};
+  }
+};
+
+// Section 200 at step 0 and section 300 at step 1, the current one, both saved whole; each case spoils one
+// key of 300's snapshot. A snapshot that cannot be played on in full is not played at all: the game resumes
+// at step 0 with 200's state, keeps 300's file aside and says so once.
+TEST_P(SnapshotValues, AreTakenOnlyWhenAllOfThemCanBePlayedOn) {
   const SnapshotCase& c = GetParam();
+  const json earlier = json::parse(R"({"initFlg":1,"chapterNo":2,"sectionNo":200,"modeFlg":0,"exp":0,
+      "giwakuArray":[30,50],"dicKeyArray":["ZERL_ALBUM"],"dicStatArray":[1],"itemArray":[5,0,0,0,0,0]})");
   json snapshot = json::parse(R"({"initFlg":1,"chapterNo":3,"sectionNo":300,"modeFlg":0,"exp":0,
       "giwakuArray":[40,60],"dicKeyArray":["KEY","CHEST1"],"dicStatArray":[1,0],"itemArray":[11,12,0,0,0,0]})");
   if (c.value.is_null())
@@ -211,52 +252,166 @@ TEST_P(SnapshotValues, AreTakenOnlyWhenTheyPassTheirTest) {
   else
     snapshot[c.key] = c.value;
   json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
-  route[0] = 300;
-  startOn({{"veltrana", saved("sequenceArray", route).dump()}, {snapshotName(300), snapshot.dump()}});
+  route[0] = 200;
+  route[1] = 300;
+  json mainObject = saved("sequenceArray", route);
+  mainObject["sequenceNo"] = 1;
+  ::testing::internal::CaptureStderr();
+  startOn({{"veltrana", mainObject.dump()}, {snapshotName(200), earlier.dump()}, {snapshotName(300), snapshot.dump()}});
+  const std::string told = saveLines(::testing::internal::GetCapturedStderr());
 
-  EXPECT_EQ(main->chapterNo, c.chapterNo);
-  EXPECT_EQ(main->sectionNo, c.sectionNo);
-  EXPECT_EQ(Main::giwakuArray, c.meters);
-  std::vector<std::pair<std::string, int>> flagsRead;
-  for (std::size_t i = 0; i < flags().dicKeyArray().size(); ++i)
-    flagsRead.emplace_back(flags().dicKeyArray()[i], flags().dicStatArray()[i]);
-  EXPECT_EQ(flagsRead, c.flags);
-  std::vector<int> items = c.items;
-  items.resize(ItemManager::ITEM_PANEL_MAX, ItemPro::ITEM_NONE);
-  EXPECT_EQ(std::vector<int>(this->items().itemArray().begin(), this->items().itemArray().end()), items);
-  ASSERT_EQ(keptAside(snapshotName(300)), c.bad);
-  if (!c.bad) return;
+  const Played atEarlier{2, 200, {30, 50}, {{"ZERL_ALBUM", 1}}, {5}};
+  const Played atCurrent{3, 300, {40, 60}, {{"KEY", 1}, {"CHEST1", 0}}, {11, 12}};
+  EXPECT_EQ(played(), c.bad ? atEarlier : atCurrent);
+  EXPECT_EQ(main->sequenceNo, c.bad ? 0 : 1);
+  ASSERT_EQ(keptAside(snapshotName(300)), c.bad) << told;
+  if (!c.bad) {
+    EXPECT_EQ(told, "");
+    return;
+  }
   EXPECT_EQ(json::parse(readFile(fs::path(saveDir) / (snapshotName(300) + ".json.corrupt"))), snapshot);
-  EXPECT_EQ(stored(snapshotName(300))["itemArray"], json(items));
-  EXPECT_EQ(stored(snapshotName(300))["giwakuArray"], json(c.meters));
+  EXPECT_EQ(stored("veltrana")["sequenceNo"], 0) << "the step resumed is the step stored";
+  const std::string resumed = "save: resumed at step 0 (section 200) instead of step 1: " +
+                              file(snapshotName(300)).string() + ": unusable ";
+  EXPECT_EQ(told.find(resumed), 0u) << told;
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  ::testing::internal::CaptureStderr();
+  boot();
+  EXPECT_EQ(saveLines(::testing::internal::GetCapturedStderr()), "") << "said once";
+  EXPECT_EQ(played(), atEarlier);
   expectSettled(snapshotName(300));
 }
-
-const std::vector<std::pair<std::string, int>> kFlags = {{"KEY", 1}, {"CHEST1", 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Read, SnapshotValues,
     ::testing::Values(
-        SnapshotCase{"Whole", "exp", 0, 3, 300, {40, 60}, kFlags, {11, 12}, false},
-        SnapshotCase{"ChapterPastTheLast", "chapterNo", 7, 0, 300, {40, 60}, kFlags, {11, 12}, true},
-        SnapshotCase{"SectionBelowNone", "sectionNo", -2, 3, -1, {40, 60}, kFlags, {11, 12}, true},
-        SnapshotCase{"SectionAsText", "sectionNo", "300", 3, -1, {40, 60}, kFlags, {11, 12}, true},
-        SnapshotCase{"ModeNegative", "modeFlg", -1, 3, 300, {40, 60}, kFlags, {11, 12}, true},
-        SnapshotCase{"MeterAboveMax", "giwakuArray", {140, 60}, 3, 300, {20, 60}, kFlags, {11, 12}, true},
-        SnapshotCase{"OneMeter", "giwakuArray", {40}, 3, 300, {40, 0}, kFlags, {11, 12}, true},
-        SnapshotCase{"MetersAbsent", "giwakuArray", nullptr, 3, 300, {20, 0}, kFlags, {11, 12}, false},
-        SnapshotCase{"FlagValueFraction", "dicStatArray", {1, 0.5}, 3, 300, {40, 60}, {{"KEY", 1}}, {11, 12}, true},
-        SnapshotCase{"FlagKeyTwice", "dicKeyArray", {"KEY", "KEY"}, 3, 300, {40, 60}, {{"KEY", 1}}, {11, 12}, true},
-        SnapshotCase{"FlagListsOfTwoLengths", "dicStatArray", {1}, 3, 300, {40, 60}, {{"KEY", 1}}, {11, 12}, true},
-        SnapshotCase{"FlagKeysAsNumber", "dicKeyArray", 5, 3, 300, {40, 60}, {}, {11, 12}, true},
-        SnapshotCase{"ItemTwice", "itemArray", {11, 11, 0, 0, 0, 0}, 3, 300, {40, 60}, kFlags, {11}, true},
-        SnapshotCase{"ItemUnknown", "itemArray", {11, 17, 12, 0, 0, 0}, 3, 300, {40, 60}, kFlags, {11, 12}, true},
-        SnapshotCase{"ItemAfterAGap", "itemArray", {0, 11, 0, 0, 0, 0}, 3, 300, {40, 60}, kFlags, {11}, true},
-        SnapshotCase{"SevenItems", "itemArray", {1, 2, 3, 4, 5, 6, 7}, 3, 300, {40, 60}, kFlags, {1, 2, 3, 4, 5, 6},
-                     true},
-        SnapshotCase{"ItemsAsText", "itemArray", "11", 3, 300, {40, 60}, kFlags, {}, true},
-        SnapshotCase{"SaveMarkZero", "initFlg", 0, 0, -1, {20, 0}, {}, {}, true}),
+        SnapshotCase{"Whole", "exp", 0, false},
+        SnapshotCase{"ChapterPastTheLast", "chapterNo", 7, true},
+        SnapshotCase{"ChapterOfAnotherSection", "chapterNo", 2, true},
+        SnapshotCase{"ChapterAbsent", "chapterNo", nullptr, true},
+        SnapshotCase{"SectionBelowNone", "sectionNo", -2, true},
+        SnapshotCase{"SectionOfAnother", "sectionNo", 200, true},
+        SnapshotCase{"SectionAsText", "sectionNo", "300", true},
+        SnapshotCase{"ModeNegative", "modeFlg", -1, true},
+        SnapshotCase{"MeterAboveMax", "giwakuArray", {140, 60}, true},
+        SnapshotCase{"MeterBelowMin", "giwakuArray", {40, -5}, true},
+        SnapshotCase{"OneMeter", "giwakuArray", {40}, true},
+        SnapshotCase{"MetersAbsent", "giwakuArray", nullptr, true},
+        SnapshotCase{"FlagValueNoSectionGives", "dicStatArray", {7, 0}, true},
+        SnapshotCase{"FlagValueNegative", "dicStatArray", {1, -1}, true},
+        SnapshotCase{"FlagValueFraction", "dicStatArray", {1, 0.5}, true},
+        SnapshotCase{"FlagKeyTwice", "dicKeyArray", {"KEY", "KEY"}, true},
+        SnapshotCase{"FlagListsOfTwoLengths", "dicStatArray", {1}, true},
+        SnapshotCase{"FlagKeysAsNumber", "dicKeyArray", 5, true},
+        SnapshotCase{"ItemTwice", "itemArray", {11, 11, 0, 0, 0, 0}, true},
+        SnapshotCase{"ItemUnknown", "itemArray", {11, 17, 12, 0, 0, 0}, true},
+        SnapshotCase{"ItemAfterAGap", "itemArray", {0, 11, 0, 0, 0, 0}, true},
+        SnapshotCase{"SevenItems", "itemArray", {1, 2, 3, 4, 5, 6, 7}, true},
+        SnapshotCase{"ItemsAsText", "itemArray", "11", true},
+        SnapshotCase{"SaveMarkZero", "initFlg", 0, true},
+        SnapshotCase{"SaveMarkAsText", "initFlg", "1", true},
+        SnapshotCase{"SaveMarkAbsent", "initFlg", nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An unusable snapshot that cannot be moved aside is never written over, as a file that cannot be read is not.
+TEST_F(BadSave, AnUnusableSnapshotThatCannotBeMovedAsideIsLeftAsItIs) {
+  const std::string spoilt = R"({"initFlg":1,"chapterNo":7,"sectionNo":300,"giwakuArray":[40,60],)"
+                             R"("dicKeyArray":[],"dicStatArray":[],"itemArray":[0,0,0,0,0,0]})";
+  const json earlier = {{"initFlg", 1}, {"chapterNo", 2}, {"sectionNo", 200}, {"giwakuArray", {30, 50}},
+                        {"dicKeyArray", json::array()}, {"dicStatArray", json::array()},
+                        {"itemArray", {0, 0, 0, 0, 0, 0}}};
+  json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
+  route[0] = 200;
+  route[1] = 300;
+  json mainObject = saved("sequenceArray", route);
+  mainObject["sequenceNo"] = 1;
+  rt::storeFaults().asideRefused = true;
+  startOn({{"veltrana", mainObject.dump()}, {snapshotName(200), earlier.dump()}, {snapshotName(300), spoilt}});
+  EXPECT_EQ(main->sequenceNo, 0);
+  EXPECT_EQ(main->sectionNo, 200);
+  main->chapterNo = 3;
+  main->sectionNo = 300;
+  EXPECT_FALSE(main->savePlayData(1));
+  rt::storeFaults() = {};
+  EXPECT_EQ(readFile(file(snapshotName(300))), spoilt);
+}
+
+// Keys that no section writes do not ride on into later snapshots, however many there are.
+TEST_F(BadSave, FlagsNoSectionWritesAreNotCarriedOn) {
+  json keys = json::array({"KEY"});
+  json stats = json::array({1});
+  for (int i = 0; i < 1000; ++i) {
+    keys.push_back("JUNK" + std::to_string(i));
+    stats.push_back(i);
+  }
+  json snapshot = {{"initFlg", 1}, {"chapterNo", 3}, {"sectionNo", 300}, {"giwakuArray", {40, 60}},
+                   {"dicKeyArray", keys}, {"dicStatArray", stats}, {"itemArray", {0, 0, 0, 0, 0, 0}}};
+  json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
+  route[0] = 300;
+  startOn({{"veltrana", saved("sequenceArray", route).dump()}, {snapshotName(300), snapshot.dump()}});
+  EXPECT_EQ(flags().dicKeyArray(), std::vector<std::string>{"KEY"});
+  EXPECT_FALSE(keptAside(snapshotName(300)));
+  main->sectionNo = 100;
+  main->chapterNo = 1;
+  main->savePlayData(1);
+  EXPECT_EQ(stored(snapshotName(100))["dicKeyArray"], json({"KEY"}));
+}
+
+// A step number that cannot be used does not send a game under way back to its first step: it resumes at the
+// last step of the route whose snapshot can be played on, and says so.
+TEST_F(BadSave, AnUnusableStepNumberResumesAtTheRoutesLastWholeStep) {
+  const json whole300 = {{"initFlg", 1}, {"chapterNo", 3}, {"sectionNo", 300}, {"giwakuArray", {40, 60}},
+                         {"dicKeyArray", json::array()}, {"dicStatArray", json::array()},
+                         {"itemArray", {0, 0, 0, 0, 0, 0}}};
+  const json whole200 = {{"initFlg", 1}, {"chapterNo", 2}, {"sectionNo", 200}, {"giwakuArray", {30, 50}},
+                         {"dicKeyArray", json::array()}, {"dicStatArray", json::array()},
+                         {"itemArray", {0, 0, 0, 0, 0, 0}}};
+  json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
+  route[0] = 0;
+  route[1] = 200;
+  route[2] = 300;
+  struct Case {
+    const char* name;
+    std::string mainText;
+    json last;  // the snapshot of 300
+    int step;
+    int sectionNo;
+  };
+  json text = saved("sequenceArray", route);
+  text["sequenceNo"] = 2;
+  std::string twice = text.dump();
+  twice.replace(twice.find("\"sequenceNo\":2"), 14, "\"sequenceNo\":2,\"sequenceNo\":-3");
+  const auto withStep = [&](json step) {
+    json t = text;
+    t["sequenceNo"] = std::move(step);
+    return t.dump();
+  };
+  const Case cases[] = {
+      {"a fraction", withStep(3.5), whole300, 2, 300},
+      {"negative", withStep(-1), whole300, 2, 300},
+      {"a duplicate key whose last copy is bad", twice, whole300, 2, 300},
+      {"a fraction, and the last step's snapshot spoilt", withStep(3.5), json{{"initFlg", "1"}}, 1, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::testing::internal::CaptureStderr();
+    startOn({{"veltrana", c.mainText}, {snapshotName(200), whole200.dump()}, {snapshotName(300), c.last.dump()}});
+    const std::string told = saveLines(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(main->sequenceNo, c.step);
+    EXPECT_EQ(main->sectionNo, c.sectionNo);
+    EXPECT_EQ(stored("veltrana")["sequenceNo"], c.step);
+    EXPECT_EQ(stored("veltrana")["sequenceArray"], route) << "the route is kept whole";
+    EXPECT_TRUE(keptAside("veltrana"));
+    EXPECT_NE(told.find("save: resumed at step " + std::to_string(c.step) + " (section " +
+                        std::to_string(c.sectionNo) + ")"),
+              std::string::npos)
+        << told;
+    ::testing::internal::CaptureStderr();
+    boot();
+    EXPECT_EQ(saveLines(::testing::internal::GetCapturedStderr()), "") << "said once";
+    EXPECT_EQ(main->sequenceNo, c.step);
+  }
+}
 
 }  // namespace
 }  // namespace veltrana::testing

@@ -93,7 +93,7 @@ TEST_F(SaveDataTest, ASectionEnteredTwiceHoldsTheStateOfItsLastEntry) {
     const bool sameRoom = step == 40 || step == 44;
     if (sameRoom) {
       Main::giwakuArray = {step, 100 - step};
-      flags().setObjStat("KEY", step);
+      flags().setObjStat("INTERPHONE", step - 36);
     }
     enter(*main, 0, sameRoom ? 6 : step % 2 ? 1 : 2);
   }
@@ -101,7 +101,7 @@ TEST_F(SaveDataTest, ASectionEnteredTwiceHoldsTheStateOfItsLastEntry) {
   ASSERT_TRUE(main->loadPlayData(40));
   EXPECT_EQ(main->sequenceNo, 40);
   EXPECT_EQ(Main::giwakuArray, (std::array<int, 2>{44, 56}));
-  EXPECT_EQ(flags().getObjStat("KEY"), 44);
+  EXPECT_EQ(flags().getObjStat("INTERPHONE"), 8);
   boot();
   ASSERT_TRUE(main->loadPlayData(40));
   EXPECT_EQ(Main::giwakuArray, at44.meters);

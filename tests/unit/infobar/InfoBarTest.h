@@ -22,7 +22,7 @@ class InfoBarTest : public PlayScreenTest {
  protected:
   // Story play standing in section `sctNo` of chapter `chapter`, its loading clip gone, the tutorial seen
   // (`tutoFlg` 1) or not yet (0).
-  void playIn(int sctNo, int chapter = 1, int tutoFlg = 1) {
+  void playIn(int sctNo, int chapter = 0, int tutoFlg = 1) {
     main->tutoFlg = tutoFlg;
     standAt(sctNo, 0, chapter);
     playShown();

@@ -91,7 +91,7 @@ TEST_F(BoardTest, SolveFreezesTheBoardAtTheValueOfThatFrame) {
   openBoard();
   untilCounting();
   frame(300);
-  flags().setObjStat("SOLVED", 1);
+  flags().setObjStat("PLANTER", 1);
   frame();
   const double frozen = board().getNokoriTime();
   EXPECT_EQ(shown(), MyUtil::TimeGetMilliSecString(frozen, 2));

@@ -35,8 +35,8 @@ namespace veltrana::testing {
 
 namespace fs = std::filesystem;
 
-inline constexpr int kStart = 0;       // chapter 0 begins here; entering it sets STARTED
-inline constexpr int kTimed = 1;       // 40 s against the former girlfriend, at most 20; SOLVED solves it
+inline constexpr int kStart = 0;       // chapter 0 begins here; entering it sets PENSTAND
+inline constexpr int kTimed = 1;       // 40 s against the former girlfriend, at most 20; PLANTER solves it
 inline constexpr int kMessage = 2;     // page 0 brings a message from the former girlfriend
 inline constexpr int kChapterEnd = 3;  // ends chapter 0
 inline constexpr int kBadEnd = 4;      // bad end 1
@@ -74,7 +74,7 @@ class StartNovel : public Section {
   }
   void _start() override {
     Section::_start();
-    flagManager->setObjStat("STARTED", 1);
+    flagManager->setObjStat("PENSTAND", 1);
   }
 };
 
@@ -134,7 +134,7 @@ class FixtureRoom : public Section {
     if (N == kTimed) kit.timeLimit(40000, 0, 20);
     if (N == kNoLimit) kit.timeLimit(0, 0, 20);
     if (N == kTapRoom) kit.onTap(0, [this] {
-      flagManager->setObjStat("GO", 1);
+      flagManager->setObjStat("SRIPPA", 1);
       gameScene->toNext();
     });
   }
@@ -142,7 +142,7 @@ class FixtureRoom : public Section {
   bool checkTLReleased() override { return flagManager->getObjStat(flag()) == 1; }
 
  private:
-  static const char* flag() { return N == kTimed || N == kNoLimit ? "SOLVED" : "GO"; }
+  static const char* flag() { return N == kTimed || N == kNoLimit ? "PLANTER" : "SRIPPA"; }
 };
 
 // A view whose third frame moves the story on.
@@ -151,7 +151,7 @@ class FxAnimView : public Bg {
   FxAnimView() : Bg("FxAnimView") {
     addFrameScript(3, [this] {
       Section* s = section();
-      s->flagManager->setObjStat("GO", 1);
+      s->flagManager->setObjStat("SRIPPA", 1);
       s->gameScene->toNext();
     });
   }

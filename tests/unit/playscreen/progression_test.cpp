@@ -22,7 +22,7 @@ TEST_F(Progression, NewGameSavesStepZeroAndItsSnapshotBeforeTheSectionStarts) {
   ASSERT_FALSE(stored(snapshot(kStart)).is_null());
   EXPECT_EQ(flagKeys(stored(snapshot(kStart))), std::vector<std::string>{});
   scene->_start();
-  EXPECT_EQ(flags().getObjStat("STARTED"), 1);
+  EXPECT_EQ(flags().getObjStat("PENSTAND"), 1);
   EXPECT_EQ(flagKeys(stored(snapshot(kStart))), std::vector<std::string>{}) << "written before _start, not after";
   EXPECT_TRUE(child<InfoBar>("info_bar")._isActive()) << "the bar opens";
   EXPECT_EQ(scene->getChildByName("dayStart_pop"), nullptr) << "chapter 0 has no day card";
@@ -46,7 +46,7 @@ TEST_F(Progression, ATimedRoomSolvedInTimeAddsItsShareBeforeTheSnapshot) {
   play().openTimeLimitBoard();
   for (int f = 2; f < TimeLimitBoard::COUNT_FRAME; ++f) runtime->tick();  // its opening run, in no time
   clock->advance(15000);
-  flags().setObjStat("SOLVED", 1);
+  flags().setObjStat("PLANTER", 1);
   runtime->tick();  // the board finds the room solved on this frame, with 25000 ms left
   scene->toNext();
   EXPECT_EQ(scene->section->sctNo, kPlain);
@@ -70,9 +70,9 @@ TEST_F(Progression, TimeOutsAndZeroLimitsAddNothing) {
       for (int f = 2; f < TimeLimitBoard::COUNT_FRAME; ++f) runtime->tick();  // its opening run, in no time
       clock->advance(40000);
       runtime->tick();  // the board runs out and the room answers its next section
-      flags().setObjStat("SOLVED", 1);
+      flags().setObjStat("PLANTER", 1);
     } else {
-      flags().setObjStat("SOLVED", 1);
+      flags().setObjStat("PLANTER", 1);
     }
     scene->toNext();
     EXPECT_EQ(scene->section->sctNo, kPlain);
@@ -221,7 +221,7 @@ TEST_F(Progression, LeavingEndsTheSection) {
   playShown();
   scene->_remove();
   tapAt(250, 200);
-  EXPECT_EQ(flags().getObjStat("GO"), 0) << "its tap areas no longer listen";
+  EXPECT_EQ(flags().getObjStat("SRIPPA"), 0) << "its tap areas no longer listen";
   EXPECT_EQ(scene->section->sctNo, kTapRoom);
 }
 

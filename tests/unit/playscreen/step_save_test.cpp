@@ -37,10 +37,10 @@ class StepSave : public PlayScreenTest {
   // Step 2 the first section with a state of its own; step 3 the tap room, stored as the current step and
   // saved again by the screen built on it.
   StepState standInTheRoom() {
-    flags().setObjStat("EARLY", 1);
+    flags().setObjStat("KEY", 1);
     standAt(kStart, 2);
     flags().delAllObjStat();
-    flags().setObjStat("HELD", 2);
+    flags().setObjStat("KOUGUBAKO", 2);
     ItemManager::getInstance().addItem(ItemPro::ITEM_KEY);
     Main::giwakuArray = {30, 10};
     standAt(kTapRoom, 3);
@@ -52,7 +52,7 @@ class StepSave : public PlayScreenTest {
 
   // The room solved with a new item and a meter moved: the screen enters the next section and saves step 4.
   void solveTheRoom() {
-    flags().setObjStat("GO", 1);
+    flags().setObjStat("SRIPPA", 1);
     ItemManager::getInstance().addItem(ItemPro::ITEM_KASA);
     Main::addGiwaku(1, 7);
     scene->toNext();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/GameShell.h"
 #include "core/ItemManager.h"
 #include "core/Main.h"
+#include "core/SectionPro.h"
 #include "core/GameClasses.h"
 #include "core/Section.h"
 #include "core/SerifBoard.h"
@@ -70,7 +72,7 @@ class Story0Test : public ::testing::Test {
     runtime->stage().addChild(main);
     main->sceneDel();  // no title: the play screen below stands in its place
     main->tutoFlg = 1;  // the rooms' tutorial seen
-    main->chapterNo = 0;
+    main->chapterNo = std::max(0, SectionPro::getChapterNo(sctNo));
     main->sectionNo = sctNo;
     main->sequenceNo = 0;
     main->sequenceArray[0] = sctNo;
