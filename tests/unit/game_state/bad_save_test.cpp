@@ -313,13 +313,19 @@ INSTANTIATE_TEST_SUITE_P(
         SnapshotCase{"SaveMarkAbsent", "initFlg", nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A snapshot of `sctNo` as a step save writes it, with nothing in hand.
+json wholeSnapshot(int chapter, int sctNo, std::array<int, 2> meters, json keys = json::array(),
+                   json stats = json::array()) {
+  return {{"initFlg", 1},        {"chapterNo", chapter},  {"sectionNo", sctNo},
+          {"giwakuArray", meters}, {"dicKeyArray", keys}, {"dicStatArray", stats},
+          {"itemArray", {0, 0, 0, 0, 0, 0}}};
+}
+
 // An unusable snapshot that cannot be moved aside is never written over, as a file that cannot be read is not.
 TEST_F(BadSave, AnUnusableSnapshotThatCannotBeMovedAsideIsLeftAsItIs) {
   const std::string spoilt = R"({"initFlg":1,"chapterNo":7,"sectionNo":300,"giwakuArray":[40,60],)"
                              R"("dicKeyArray":[],"dicStatArray":[],"itemArray":[0,0,0,0,0,0]})";
-  const json earlier = {{"initFlg", 1}, {"chapterNo", 2}, {"sectionNo", 200}, {"giwakuArray", {30, 50}},
-                        {"dicKeyArray", json::array()}, {"dicStatArray", json::array()},
-                        {"itemArray", {0, 0, 0, 0, 0, 0}}};
+  const json earlier = wholeSnapshot(2, 200, {30, 50});
   json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
   route[0] = 200;
   route[1] = 300;
@@ -344,8 +350,7 @@ TEST_F(BadSave, FlagsNoSectionWritesAreNotCarriedOn) {
     keys.push_back("JUNK" + std::to_string(i));
     stats.push_back(i);
   }
-  json snapshot = {{"initFlg", 1}, {"chapterNo", 3}, {"sectionNo", 300}, {"giwakuArray", {40, 60}},
-                   {"dicKeyArray", keys}, {"dicStatArray", stats}, {"itemArray", {0, 0, 0, 0, 0, 0}}};
+  const json snapshot = wholeSnapshot(3, 300, {40, 60}, keys, stats);
   json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
   route[0] = 300;
   startOn({{"veltrana", saved("sequenceArray", route).dump()}, {snapshotName(300), snapshot.dump()}});
@@ -360,12 +365,8 @@ TEST_F(BadSave, FlagsNoSectionWritesAreNotCarriedOn) {
 // A step number that cannot be used does not send a game under way back to its first step: it resumes at the
 // last step of the route whose snapshot can be played on, and says so.
 TEST_F(BadSave, AnUnusableStepNumberResumesAtTheRoutesLastWholeStep) {
-  const json whole300 = {{"initFlg", 1}, {"chapterNo", 3}, {"sectionNo", 300}, {"giwakuArray", {40, 60}},
-                         {"dicKeyArray", json::array()}, {"dicStatArray", json::array()},
-                         {"itemArray", {0, 0, 0, 0, 0, 0}}};
-  const json whole200 = {{"initFlg", 1}, {"chapterNo", 2}, {"sectionNo", 200}, {"giwakuArray", {30, 50}},
-                         {"dicKeyArray", json::array()}, {"dicStatArray", json::array()},
-                         {"itemArray", {0, 0, 0, 0, 0, 0}}};
+  const json whole300 = wholeSnapshot(3, 300, {40, 60});
+  const json whole200 = wholeSnapshot(2, 200, {30, 50});
   json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
   route[0] = 0;
   route[1] = 200;
