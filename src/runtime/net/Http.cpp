@@ -1,8 +1,11 @@
 #include "runtime/net/Http.h"
 
+#include <algorithm>
 #include <iostream>
+#include <string_view>
 
 #include "runtime/net/CurlLibrary.h"
+#include "runtime/net/GzipDecoder.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/WebAddress.h"
 
@@ -27,20 +30,51 @@ struct Http::Transfer {
   std::string url;
   CURL* easy = nullptr;
   std::string body;
+  std::unique_ptr<GzipDecoder> gzip;  // while the answer comes compressed
   bool tooLarge = false;
   char curlError[CURL_ERROR_SIZE] = {};
   bool done = false;
   std::string failure;  // why it got no answer, once done
 };
 
-// Counted after decoding, so a small compressed answer cannot grow without end either.
+namespace {
+
+std::string tooLargeFailure() { return "answer larger than " + std::to_string(Http::kMaxBodyBytes) + " bytes"; }
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+           return p == (t >= 'A' && t <= 'Z' ? t - 'A' + 'a' : t);
+         });
+}
+
+}  // namespace
+
+// Compressed bytes wait for Http::decodeShare; counted after decoding, so a small compressed answer cannot grow
+// without end either.
 std::size_t Http::receive(char* data, std::size_t size, std::size_t count, void* transfer) {
   auto& t = *static_cast<Transfer*>(transfer);
-  if (t.body.size() + size * count > kMaxBodyBytes) {
+  const std::size_t bytes = size * count;
+  const std::size_t held = t.gzip ? t.gzip->pending() : t.body.size();
+  if (held + bytes > kMaxBodyBytes) {
     t.tooLarge = true;
     return 0;  // ends the transfer as failed
   }
-  t.body.append(data, size * count);
+  if (t.gzip)
+    t.gzip->add({data, bytes});
+  else
+    t.body.append(data, bytes);
+  return bytes;
+}
+
+// Each answer's own head, redirects included, says whether its body comes gzipped.
+std::size_t Http::receiveHead(char* data, std::size_t size, std::size_t count, void* transfer) {
+  auto& t = *static_cast<Transfer*>(transfer);
+  const std::string_view line(data, size * count);
+  constexpr std::string_view kEncoding = "content-encoding:";
+  if (line.starts_with("HTTP/"))
+    t.gzip.reset();
+  else if (startsWithNoCase(line, kEncoding) && line.substr(kEncoding.size()).find("gzip") != std::string_view::npos)
+    t.gzip = std::make_unique<GzipDecoder>();
   return size * count;
 }
 
@@ -91,6 +125,8 @@ std::string Http::startTransfer(Transfer& t) {
   curl.easySetopt(t.easy, CURLOPT_PRIVATE, &t);
   curl.easySetopt(t.easy, CURLOPT_WRITEFUNCTION, receive);
   curl.easySetopt(t.easy, CURLOPT_WRITEDATA, &t);
+  curl.easySetopt(t.easy, CURLOPT_HEADERFUNCTION, receiveHead);
+  curl.easySetopt(t.easy, CURLOPT_HEADERDATA, &t);
   curl.easySetopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
   curl.easySetopt(t.easy, CURLOPT_ERRORBUFFER, t.curlError);
   curl.easySetopt(t.easy, CURLOPT_TIMEOUT_MS, timeoutMs_);
@@ -101,7 +137,9 @@ std::string Http::startTransfer(Transfer& t) {
   curl.easySetopt(t.easy, CURLOPT_MAXREDIRS, 5L);
   curl.easySetopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl.easySetopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl.easySetopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
+  // Decoded here, a share each poll, rather than whole inside curl's reading.
+  curl.easySetopt(t.easy, CURLOPT_ACCEPT_ENCODING, "gzip");
+  curl.easySetopt(t.easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
   if (curl.multiAddHandle(t.multi, t.easy) == CURLM_OK) return {};
   curl.easyCleanup(t.easy);
   t.easy = nullptr;
@@ -115,11 +153,32 @@ void Http::poll() {
     int running = 0;
     CurlLibrary::get()->multiPerform(multi_, &running);
     markFinished();
+    decodeShare();
   }
   std::vector<RequestId> finished;
   for (const auto& [id, transfer] : transfers_)
-    if (transfer->done) finished.push_back(id);
+    if (transfer->done && (!transfer->gzip || !transfer->gzip->pending() || !transfer->failure.empty()))
+      finished.push_back(id);
   for (RequestId id : finished) deliver(id);
+}
+
+void Http::decodeShare() {
+  std::size_t budget = kDecodeBytesPerPoll;
+  for (auto& [id, transfer] : transfers_) {
+    Transfer& t = *transfer;
+    if (!t.gzip || !t.failure.empty() || budget == 0) continue;
+    const std::size_t before = t.body.size();
+    const GzipDecoder::State state = t.gzip->decode(t.body, std::min(budget, kMaxBodyBytes + 1 - before));
+    budget -= t.body.size() - before;
+    if (t.body.size() > kMaxBodyBytes)
+      t.failure = tooLargeFailure();
+    else if (state == GzipDecoder::State::Broken)
+      t.failure = "answer not in the gzip it claims";
+    else
+      continue;
+    t.failure += ": " + t.url;
+    t.done = true;  // delivered now, and its transfer ends with it
+  }
 }
 
 void Http::markFinished() {
@@ -133,7 +192,7 @@ void Http::markFinished() {
     const CURLcode result = message->data.result;
     if (result == CURLE_OK) continue;
     if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-      t->failure = "answer larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+      t->failure = tooLargeFailure();
     else
       t->failure = t->curlError[0] ? t->curlError : curl.easyStrerror(result);
     t->failure += ": " + t->url;

@@ -15,12 +15,15 @@ using RequestId = std::uint64_t;
 
 // GET requests through one curl multi handle, driven by poll() from the frame loop: no threads, no blocking.
 // Finished requests are delivered as events on their loaders during poll(). Every answer is bounded in time
-// (the timeout) and in size (kMaxBodyBytes after decoding); one that goes beyond is a failed request.
+// (the timeout) and in size (kMaxBodyBytes after decoding); one that goes beyond is a failed request. A gzipped
+// answer is decoded over as many polls as it needs, kDecodeBytesPerPoll at a time.
 class Http {
  public:
   static constexpr long kDefaultTimeoutMs = 15000;
   // Pages and service answers are a few kilobytes.
   static constexpr std::size_t kMaxBodyBytes = 4 << 20;
+  // Bytes of compressed answers decoded in one poll, all transfers together: about 3 ms of a frame.
+  static constexpr std::size_t kDecodeBytesPerPoll = 1 << 20;
 
   Http();
   ~Http();
@@ -42,12 +45,16 @@ class Http {
 
   // curl's write callback: keeps a transfer's body within kMaxBodyBytes.
   static std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer);
+  // curl's header callback: notes a gzipped body.
+  static std::size_t receiveHead(char* data, std::size_t size, std::size_t count, void* transfer);
 
   RequestId start(URLLoader& loader, std::string url);
   void cancel(RequestId id);
   // Why the transfer could not start; empty when it runs.
   std::string startTransfer(Transfer& transfer);
   void markFinished();
+  // Decodes up to kDecodeBytesPerPoll of gzipped answers.
+  void decodeShare();
   void deliver(RequestId id);
   std::weak_ptr<const void> lifeToken() const { return life_; }
 

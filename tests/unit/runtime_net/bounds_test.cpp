@@ -60,6 +60,21 @@ std::string pageOf(std::size_t size) {
   return page;
 }
 
+// The page gzipped whole, with its length: a few kilobytes on the wire.
+std::string gzippedAnswer(const std::string& page) {
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+  std::string body(deflateBound(&z, page.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(page.data()));
+  z.avail_in = static_cast<uInt>(page.size());
+  z.next_out = reinterpret_cast<Bytef*>(body.data());
+  z.avail_out = static_cast<uInt>(body.size());
+  deflate(&z, Z_FINISH);
+  body.resize(z.total_out);
+  deflateEnd(&z);
+  return head("Content-Encoding: gzip\r\nContent-Length: " + std::to_string(body.size()) + "\r\n") + body;
+}
+
 // "VmRSS:" (resident now) or "VmHWM:" (the most ever resident) of this process, in kB.
 long memoryKb(const std::string& field) {
   std::ifstream status("/proc/self/status");
@@ -96,6 +111,9 @@ TEST_F(EndlessAnswers, EndAsFailedLoadsAndTheFramesGoOn) {
   server.route("/declared", {0, head("Content-Length: 1000000000\r\n"), 0, true, endless(std::string(0x4000, 'b'))});
   server.route("/full", {200, pageOf(kMax)});
   server.route("/over", {200, pageOf(kMax + 1)});
+  server.route("/zfull", {0, gzippedAnswer(pageOf(kMax)), 0, true});
+  server.route("/zover", {0, gzippedAnswer(pageOf(kMax + 1)), 0, true});
+  server.route("/zbroken", {0, head("Content-Encoding: gzip\r\nContent-Length: 6\r\n") + "<html>", 0, true});
   server.page("/ok", "还在");
   auto view = runtime->webViews().create();
   view->addEventListener(Event::COMPLETE, [&](Event&) { events.push_back("complete " + view->title()); });
@@ -108,6 +126,7 @@ TEST_F(EndlessAnswers, EndAsFailedLoadsAndTheFramesGoOn) {
   } cases[] = {
       {"/bomb", tooLarge},  {"/chunks", tooLarge},       {"/title", tooLarge},
       {"/declared", tooLarge}, {"/full", "complete 满"}, {"/over", tooLarge},
+      {"/zfull", "complete 满"}, {"/zover", tooLarge},     {"/zbroken", "error answer not in the gzip it claims: "},
   };
   for (const auto& c : cases) {
     const long before = memoryKb("VmRSS:");
