@@ -2,7 +2,6 @@
 // bomb, an endless title, a page of exactly the size bound. Counter `longest_ms` is the longest tick from the
 // start of the loads until every view has answered.
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <stdlib.h>
 
@@ -19,11 +18,14 @@
 #include "runtime/net/Http.h"
 #include "runtime/net/WebView.h"
 #include "runtime/net/WebViews.h"
+#include "support/Gzip.h"
 #include "support/LoopbackServer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using rt::testing::gzipOfZeros;
+using rt::testing::gzipped;
 using rt::testing::LoopbackServer;
 
 // The six banner slots and the interstitial's two views all load at start-up.
@@ -33,45 +35,10 @@ std::string head(const std::string& fields) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n" + fields + "Connection: close\r\n\r\n";
 }
 
-// Gzip of zeros without end: every piece is about a kilobyte and inflates to a megabyte.
-std::function<std::string()> gzipOfZeros() {
-  auto stream = std::shared_ptr<z_stream>(new z_stream{}, [](z_stream* z) {
-    deflateEnd(z);
-    delete z;
-  });
-  deflateInit2(stream.get(), Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-  return [stream] {
-    static const std::vector<unsigned char> zeros(1 << 20);
-    std::string out(16 << 10, '\0');
-    stream->next_in = const_cast<Bytef*>(zeros.data());
-    stream->avail_in = static_cast<uInt>(zeros.size());
-    stream->next_out = reinterpret_cast<Bytef*>(out.data());
-    stream->avail_out = static_cast<uInt>(out.size());
-    deflate(stream.get(), Z_SYNC_FLUSH);
-    out.resize(out.size() - stream->avail_out);
-    return out;
-  };
-}
-
 // A title of `size` bytes, closed, in a page just within the bound.
 std::string longTitlePage(std::size_t size) {
   std::string page = "<title>" + std::string(size, 'x') + "</title>";
   return page;
-}
-
-// `text` gzipped whole: a few kilobytes on the wire for megabytes of page.
-std::string gzipped(const std::string& text) {
-  z_stream z{};
-  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&z, text.size()), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  z.avail_in = static_cast<uInt>(text.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
 }
 
 void loadAndTimeFrames(benchmark::State& state, const LoopbackServer::Answer& answer) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -14,12 +13,14 @@
 #include "runtime/net/Http.h"
 #include "runtime/net/WebView.h"
 #include "runtime/net/WebViews.h"
+#include "support/Gzip.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeFixture.h"
 
 namespace rt {
 namespace {
 
+using testing::gzipOfZeros;
 using testing::LoopbackServer;
 
 constexpr long kMemoryBoundKb = 100 * 1024;
@@ -33,26 +34,6 @@ std::function<std::string()> endless(std::string piece) {
   return [piece] { return piece; };
 }
 
-// Gzip of zeros without end: every piece is about a kilobyte and inflates to a megabyte.
-std::function<std::string()> gzipOfZeros() {
-  auto stream = std::shared_ptr<z_stream>(new z_stream{}, [](z_stream* z) {
-    deflateEnd(z);
-    delete z;
-  });
-  deflateInit2(stream.get(), Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-  return [stream] {
-    static const std::vector<unsigned char> zeros(1 << 20);
-    std::string out(16 << 10, '\0');
-    stream->next_in = const_cast<Bytef*>(zeros.data());
-    stream->avail_in = static_cast<uInt>(zeros.size());
-    stream->next_out = reinterpret_cast<Bytef*>(out.data());
-    stream->avail_out = static_cast<uInt>(out.size());
-    deflate(stream.get(), Z_SYNC_FLUSH);
-    out.resize(out.size() - stream->avail_out);
-    return out;
-  };
-}
-
 // A page of exactly `size` bytes with a title.
 std::string pageOf(std::size_t size) {
   std::string page = "<title>满</title>";
@@ -62,16 +43,7 @@ std::string pageOf(std::size_t size) {
 
 // The page gzipped whole, with its length: a few kilobytes on the wire.
 std::string gzippedAnswer(const std::string& page) {
-  z_stream z{};
-  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-  std::string body(deflateBound(&z, page.size()), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(page.data()));
-  z.avail_in = static_cast<uInt>(page.size());
-  z.next_out = reinterpret_cast<Bytef*>(body.data());
-  z.avail_out = static_cast<uInt>(body.size());
-  deflate(&z, Z_FINISH);
-  body.resize(z.total_out);
-  deflateEnd(&z);
+  const std::string body = testing::gzipped(page);
   return head("Content-Encoding: gzip\r\nContent-Length: " + std::to_string(body.size()) + "\r\n") + body;
 }
 
