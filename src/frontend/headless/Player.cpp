@@ -94,7 +94,7 @@ bool Player::play(PlaySession& session, const Script& script) {
   // Sounds count from here: what played before belongs to whoever ran the session then.
   auto* recorder =
       session.running() ? dynamic_cast<rt::RecordingAudioBackend*>(&session.runtime().sound().backend()) : nullptr;
-  soundsSeen_ = recorder ? recorder->starts().size() : 0;
+  soundsSeen_ = recorder ? recorder->startCount() : 0;
   bool ok = true;
   for (const auto& c : script.commands)
     if (!(ok = execute(c))) break;
@@ -306,7 +306,7 @@ Player::Outcome Player::evaluateSound(const Condition& cond) {
   auto* recorder = dynamic_cast<rt::RecordingAudioBackend*>(&session_->runtime().sound().backend());
   if (!recorder) return {false, "no recording audio backend"};
   auto started = recorder->startedSince(soundsSeen_);
-  soundsSeen_ = recorder->starts().size();
+  soundsSeen_ = recorder->startCount();
   std::string names;
   for (const auto& s : started) {
     if (s.name == cond.value) return {true, s.name};

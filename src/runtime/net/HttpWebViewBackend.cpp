@@ -24,8 +24,18 @@ std::string lowered(std::string_view text) {
   return out;
 }
 
+// `prefix` is lower case.
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && lowered(text.substr(0, prefix.size())) == prefix;
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) { return p == lowerAscii(t); });
+}
+
+// Where `tag` ("<title", "</title", "<a") first stands in `html` from `from` on, in any case; npos when nowhere.
+// Finds its '<' at memchr speed and copies nothing: a page may be megabytes long.
+std::size_t findTag(std::string_view html, std::string_view tag, std::size_t from = 0) {
+  for (std::size_t at = html.find('<', from); at != std::string_view::npos; at = html.find('<', at + 1))
+    if (startsWithNoCase(html.substr(at), tag)) return at;
+  return std::string_view::npos;
 }
 
 bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -73,42 +83,56 @@ bool decodeEntity(std::string_view entity, std::string& out) {
   return true;
 }
 
+// Gives `take` the text piece by piece with its entities decoded, until `take` answers false. An entity is at most
+// ten characters from '&' to ';', so a page of '&' costs no more than one of letters.
+template <typename Take>
+void decodeEntities(std::string_view text, Take&& take) {
+  std::string decoded;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t amp = std::min(text.find('&', i), text.size());
+    if (amp > i && !take(text.substr(i, amp - i))) return;
+    if (amp == text.size()) return;
+    const std::size_t end = text.substr(amp, 11).find(';');
+    decoded.clear();
+    const bool entity = end != std::string_view::npos && decodeEntity(text.substr(amp + 1, end - 1), decoded);
+    if (!take(entity ? std::string_view(decoded) : text.substr(amp, 1))) return;
+    i = amp + (entity ? end + 1 : 1);
+  }
+}
+
 std::string decodeEntities(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t end = text[i] == '&' ? text.find(';', i) : std::string_view::npos;
-    if (end != std::string_view::npos && end - i <= 10 && decodeEntity(text.substr(i + 1, end - i - 1), out))
-      i = end;
-    else
-      out += text[i];
-  }
+  decodeEntities(text, [&out](std::string_view piece) {
+    out += piece;
+    return true;
+  });
   return out;
 }
 
-// The first `count` code points of UTF-8 text.
-std::string firstCharacters(std::string text, std::size_t count) {
+// A title's text: entities decoded, white space folded, cut after `count` code points. Reads no further into
+// the text than the cut, however long the title runs.
+std::string titleText(std::string_view text, std::size_t count) {
   auto lead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (lead(text[i]) && seen++ == count) {
-      text.resize(i);
-      break;
-    }
-  return text;
-}
-
-std::string foldSpace(std::string_view text) {
   std::string out;
+  std::size_t seen = 0;
   bool gap = false;
-  for (char c : text) {
-    if (space(c)) {
-      gap = !out.empty();
-      continue;
-    }
-    if (gap) out += ' ';
-    gap = false;
+  // False once the next code point would be one too many.
+  auto put = [&](char c) {
+    if (lead(c) && seen++ == count) return false;
     out += c;
-  }
+    return true;
+  };
+  decodeEntities(text, [&](std::string_view piece) {
+    for (char c : piece) {
+      if (space(c)) {
+        gap = !out.empty();
+        continue;
+      }
+      if ((gap && !put(' ')) || !put(c)) return false;
+      gap = false;
+    }
+    return true;
+  });
   return out;
 }
 
@@ -228,26 +252,29 @@ std::string HttpWebViewBackend::fetchAddress(std::string_view url) {
 }
 
 std::string HttpWebViewBackend::titleOf(std::string_view html) {
-  const std::string lower = lowered(html);
-  const std::size_t open = lower.find("<title");
-  if (open == std::string::npos) return {};
-  const std::size_t start = lower.find('>', open);
-  if (start == std::string::npos) return {};
-  const std::size_t end = lower.find("</title", start);
-  return firstCharacters(
-      foldSpace(decodeEntities(html.substr(start + 1, end == std::string::npos ? end : end - start - 1))),
-      kMaxTitleCharacters);
+  const std::size_t open = findTag(html, "<title");
+  if (open == std::string_view::npos) return {};
+  const std::size_t start = html.find('>', open);
+  if (start == std::string_view::npos) return {};
+  const std::size_t end = findTag(html, "</title", start);
+  return titleText(html.substr(start + 1, end == std::string_view::npos ? end : end - start - 1),
+                   kMaxTitleCharacters);
 }
 
+// A tag runs to its '>' and the next one is looked for after it, so tags that never close cost one pass over the
+// page, not one each.
 std::vector<std::string> HttpWebViewBackend::linksOf(std::string_view html) {
   std::vector<std::string> found;
-  const std::string lower = lowered(html);
-  for (std::size_t at = lower.find("<a"); at != std::string::npos; at = lower.find("<a", at + 2)) {
-    if (at + 2 >= lower.size() || !space(lower[at + 2])) continue;
-    const std::size_t end = lower.find('>', at);
+  std::size_t from = 0;
+  for (std::size_t at = findTag(html, "<a"); at != std::string_view::npos; at = findTag(html, "<a", from)) {
+    from = at + 2;
+    if (from >= html.size() || !space(html[from])) continue;
+    const std::size_t end = html.find('>', from);
     std::string href;
-    if (attribute(html.substr(at + 2, end == std::string::npos ? end : end - at - 2), "href", href))
+    if (attribute(html.substr(from, end == std::string_view::npos ? end : end - from), "href", href))
       found.push_back(std::move(href));
+    if (end == std::string_view::npos) break;
+    from = end;
   }
   return found;
 }

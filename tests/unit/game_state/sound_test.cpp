@@ -12,14 +12,14 @@ class SoundTest : public GameStateTest {
  protected:
   std::vector<rt::VoiceStart> startsSince(std::size_t& mark) {
     auto starts = audio().startedSince(mark);
-    mark = audio().starts().size();
+    mark = audio().startCount();
     return starts;
   }
 };
 
 TEST_F(SoundTest, EveryTrackAndEffectHasALibrarySound) {
   EXPECT_EQ(SoundEffect::all().size(), 74u);
-  std::size_t mark = audio().starts().size();
+  std::size_t mark = audio().startCount();
   for (SoundEffect* effect : SoundEffect::all()) {
     const auto* symbol = runtime->library().find(effect->name());
     ASSERT_TRUE(symbol && symbol->base == "Sound") << effect->name();

@@ -68,7 +68,7 @@ class InfoBarTest : public PlayScreenTest {
     auto& audio = dynamic_cast<rt::RecordingAudioBackend&>(runtime->sound().backend());
     int n = 0;
     for (const auto& start : audio.startedSince(soundMark_)) n += start.name == name;
-    soundMark_ = audio.starts().size();
+    soundMark_ = audio.startCount();
     return n;
   }
 

@@ -196,7 +196,7 @@ class PhoneTest : public ::testing::Test {
     std::vector<std::string> names;
     auto& audio = dynamic_cast<rt::RecordingAudioBackend&>(runtime->sound().backend());
     for (const auto& s : audio.startedSince(soundMark_)) names.push_back(s.name);
-    soundMark_ = audio.starts().size();
+    soundMark_ = audio.startCount();
     return names;
   }
 

@@ -154,7 +154,7 @@ class PopupTest : public ::testing::Test {
     std::vector<std::pair<std::string, double>> out;
     for (const auto& v : audio().startedSince(soundMark_))
       if (!std::regex_match(v.name, kTrack)) out.emplace_back(v.name, v.volume);
-    soundMark_ = audio().starts().size();
+    soundMark_ = audio().startCount();
     return out;
   }
 

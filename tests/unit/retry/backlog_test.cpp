@@ -240,7 +240,7 @@ TEST_F(BacklogTest, OpensOnlyWhenClosedAndClosesOnlyWhenOpen) {
   EXPECT_EQ(log->stat, 2);
   log->_open();
   EXPECT_EQ(log->dispLogText, first);
-  const std::size_t before = audio().starts().size();
+  const std::size_t before = audio().startCount();
   tap("close_btn");
   EXPECT_EQ(owner.calls, std::vector<std::string>{"closeLogPop"});
   EXPECT_EQ(soundsSince(before), std::vector<std::string>{"ClickSound"});

@@ -187,7 +187,7 @@ TEST_F(RetryListTest, ReleaseWithinTenPixelsOnTheSameRowChooses) {
     kakunin()._close();
     MapSectionBtn& row = *rows()[2];
     const rt::Point at = centre(row);
-    const std::size_t before = audio().starts().size();
+    const std::size_t before = audio().startCount();
     runtime->input().touchDown(at);
     runtime->input().touchMove({at.x + c.dx, at.y + c.dy});
     runtime->input().touchUp({at.x + c.dx, at.y + c.dy});
@@ -235,7 +235,7 @@ TEST_F(RetryListTest, ConfirmingRestartsFromThatStep) {
   open();
   tap(centre(*rows()[1]));
   ASSERT_EQ(kakunin().stat, 1);
-  const std::size_t before = audio().starts().size();
+  const std::size_t before = audio().startCount();
   tap(centre(*kakunin().getChildByName("yes_btn")));
   EXPECT_EQ(main->sequenceNo, 1);
   EXPECT_EQ(owner.calls, std::vector<std::string>{"toGame"});
@@ -247,7 +247,7 @@ TEST_F(RetryListTest, DecliningClosesTheConfirmationAndUndimsTheRows) {
   route({0, 2, 3, 4}, 0);
   open();
   tap(centre(*rows()[1]));
-  const std::size_t before = audio().starts().size();
+  const std::size_t before = audio().startCount();
   tap(centre(*kakunin().getChildByName("no_btn")));
   EXPECT_EQ(kakunin().stat, 0);
   EXPECT_FALSE(kakunin().visible);
@@ -341,7 +341,7 @@ TEST_F(RetryListTest, AutomaticModePicksTheNewestRetryPointAndStartsPlay) {
   route({0, 2, 3, 4, 5}, 0);
   list->_open(1);
   EXPECT_FALSE(child("close_btn")->visible);
-  const std::size_t before = audio().starts().size();
+  const std::size_t before = audio().startCount();
   step(31);
   EXPECT_EQ(main->sequenceNo, 4);
   // Touches do nothing meanwhile: neither the rows nor the scroller take them.
@@ -406,7 +406,7 @@ TEST_F(RetryListTest, FadesInAndOutOverTenFrames) {
 TEST_F(RetryListTest, OpeningHasNoSideEffects) {
   route({0, 2, 3, 4}, 0);
   const int music = main->mainSoundFlg;
-  const std::size_t before = audio().starts().size();
+  const std::size_t before = audio().startCount();
   list->_open();
   EXPECT_EQ(main->sequenceNo, 3);
   EXPECT_EQ(main->mainSoundFlg, music);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -14,12 +13,14 @@
 #include "runtime/net/Http.h"
 #include "runtime/net/WebView.h"
 #include "runtime/net/WebViews.h"
+#include "support/Gzip.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeFixture.h"
 
 namespace rt {
 namespace {
 
+using testing::gzipOfZeros;
 using testing::LoopbackServer;
 
 constexpr long kMemoryBoundKb = 100 * 1024;
@@ -33,31 +34,17 @@ std::function<std::string()> endless(std::string piece) {
   return [piece] { return piece; };
 }
 
-// Gzip of zeros without end: every piece is about a kilobyte and inflates to a megabyte.
-std::function<std::string()> gzipOfZeros() {
-  auto stream = std::shared_ptr<z_stream>(new z_stream{}, [](z_stream* z) {
-    deflateEnd(z);
-    delete z;
-  });
-  deflateInit2(stream.get(), Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-  return [stream] {
-    static const std::vector<unsigned char> zeros(1 << 20);
-    std::string out(16 << 10, '\0');
-    stream->next_in = const_cast<Bytef*>(zeros.data());
-    stream->avail_in = static_cast<uInt>(zeros.size());
-    stream->next_out = reinterpret_cast<Bytef*>(out.data());
-    stream->avail_out = static_cast<uInt>(out.size());
-    deflate(stream.get(), Z_SYNC_FLUSH);
-    out.resize(out.size() - stream->avail_out);
-    return out;
-  };
-}
-
 // A page of exactly `size` bytes with a title.
 std::string pageOf(std::size_t size) {
   std::string page = "<title>满</title>";
   page.resize(size, ' ');
   return page;
+}
+
+// The page gzipped whole, with its length: a few kilobytes on the wire.
+std::string gzippedAnswer(const std::string& page) {
+  const std::string body = testing::gzipped(page);
+  return head("Content-Encoding: gzip\r\nContent-Length: " + std::to_string(body.size()) + "\r\n") + body;
 }
 
 // "VmRSS:" (resident now) or "VmHWM:" (the most ever resident) of this process, in kB.
@@ -96,6 +83,9 @@ TEST_F(EndlessAnswers, EndAsFailedLoadsAndTheFramesGoOn) {
   server.route("/declared", {0, head("Content-Length: 1000000000\r\n"), 0, true, endless(std::string(0x4000, 'b'))});
   server.route("/full", {200, pageOf(kMax)});
   server.route("/over", {200, pageOf(kMax + 1)});
+  server.route("/zfull", {0, gzippedAnswer(pageOf(kMax)), 0, true});
+  server.route("/zover", {0, gzippedAnswer(pageOf(kMax + 1)), 0, true});
+  server.route("/zbroken", {0, head("Content-Encoding: gzip\r\nContent-Length: 6\r\n") + "<html>", 0, true});
   server.page("/ok", "还在");
   auto view = runtime->webViews().create();
   view->addEventListener(Event::COMPLETE, [&](Event&) { events.push_back("complete " + view->title()); });
@@ -108,6 +98,7 @@ TEST_F(EndlessAnswers, EndAsFailedLoadsAndTheFramesGoOn) {
   } cases[] = {
       {"/bomb", tooLarge},  {"/chunks", tooLarge},       {"/title", tooLarge},
       {"/declared", tooLarge}, {"/full", "complete 满"}, {"/over", tooLarge},
+      {"/zfull", "complete 满"}, {"/zover", tooLarge},     {"/zbroken", "error answer not in the gzip it claims: "},
   };
   for (const auto& c : cases) {
     const long before = memoryKb("VmRSS:");

@@ -7,9 +7,11 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/net/Http.h"
@@ -18,9 +20,11 @@
 
 namespace {
 
-constexpr const char* kStalledHost = "stalled-lookup.test";
+// Hosts whose name lookups never answer until their test lets them, one for each test.
+constexpr const char* kStalledHosts[] = {"stalled-lookup.test", "crowded-lookup.test"};
+constexpr const char* kStalledHost = kStalledHosts[0];
+constexpr const char* kCrowdedHost = kStalledHosts[1];
 
-// Name lookups of kStalledHost, which never answer until the test lets them.
 struct StalledLookups {
   std::mutex mutex;
   std::condition_variable changed;
@@ -29,17 +33,18 @@ struct StalledLookups {
 };
 
 // Kept for the whole process: the resolver threads left behind may end after the test.
-StalledLookups& stalled() {
-  static auto* lookups = new StalledLookups;
-  return *lookups;
+StalledLookups& stalled(const char* host = kStalledHost) {
+  static auto* lookups = new StalledLookups[std::size(kStalledHosts)];
+  return lookups[host == kStalledHost ? 0 : 1];
 }
 
 }  // namespace
 
 // The test program's own name lookup stands in front of the system's, as the HTTP library's resolver thread calls it.
 extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result) {
-  if (node && std::strcmp(node, kStalledHost) == 0) {
-    StalledLookups& s = stalled();
+  for (const char* host : kStalledHosts) {
+    if (!node || std::strcmp(node, host) != 0) continue;
+    StalledLookups& s = stalled(host);
     std::unique_lock lock(s.mutex);
     ++s.entered;
     s.changed.notify_all();
@@ -60,25 +65,27 @@ using namespace std::chrono_literals;
 // after a minute, so that the test fails instead of hanging; a cancel that does not wait returns at once.
 class LookupRelease {
  public:
-  LookupRelease() : rescue_([this] { release(60s); }) {}
+  explicit LookupRelease(const char* host = kStalledHost) : host_(host), rescue_([this] { release(60s); }) {}
   ~LookupRelease() {
     release(0s);
     rescue_.join();
   }
   // Whether the lookups were let go by now.
   bool released() {
-    std::lock_guard lock(stalled().mutex);
-    return stalled().released;
+    std::lock_guard lock(stalled(host_).mutex);
+    return stalled(host_).released;
   }
-
- private:
-  static void release(std::chrono::seconds after) {
-    StalledLookups& s = stalled();
+  // Lets the lookups go once `after` has passed, or at once.
+  void release(std::chrono::seconds after) {
+    StalledLookups& s = stalled(host_);
     std::unique_lock lock(s.mutex);
     s.changed.wait_for(lock, after, [&s] { return s.released; });
     s.released = true;
     s.changed.notify_all();
   }
+
+ private:
+  const char* host_;
   std::thread rescue_;
 };
 
@@ -133,6 +140,47 @@ TEST(NameLookup, CancellingNeverWaitsForALookupThatNeverAnswers) {
   }  // the Http ends with the lookup still under way, as the game does when it quits
   EXPECT_FALSE(waitedOnCancel) << "the cancel waited for the name lookup";
   EXPECT_FALSE(lookups.released()) << "a cancel or the end of the Http waited for the name lookup";
+}
+
+// Threads of this process now.
+int threads() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("Threads:")) return std::atoi(line.c_str() + 8);
+  return 0;
+}
+
+// Eight views reloading again and again against a host whose lookups never answer, as the ad slots do on a fast
+// clock: the lookups given up stay counted until they end, so no more than Http::kMaxRunning threads ever wait
+// on them, and once the lookups answer every request still asked for is made and fails.
+TEST(NameLookup, LookupsThatNeverAnswerHoldABoundedNumberOfThreads) {
+  ::setenv("no_proxy", "*", 1);
+  LookupRelease lookups(kCrowdedHost);
+  const int before = threads();  // curl makes a lookup's thread inside the poll that starts it
+  Http http;
+  std::vector<std::shared_ptr<URLLoader>> views(8);
+  int failed = 0;
+  for (auto& view : views) {
+    view = make<URLLoader>(http);
+    view->addEventListener(IOErrorEvent::IO_ERROR, [&](Event&) { ++failed; });
+  }
+  const std::string address = std::string("http://") + kCrowdedHost + "/ad";
+  for (int round = 0; round < 50; ++round)
+    for (auto& view : views) {
+      view->load(address);
+      http.poll();
+    }
+  EXPECT_LE(threads() - before, static_cast<int>(Http::kMaxRunning));
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(http.inFlight(), views.size());
+
+  lookups.release(0s);
+  for (int i = 0; i < 1000 && failed < static_cast<int>(views.size()); ++i) {
+    http.poll();
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_EQ(failed, static_cast<int>(views.size()));
+  EXPECT_EQ(http.inFlight(), 0u);
 }
 
 }  // namespace

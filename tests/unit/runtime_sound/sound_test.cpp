@@ -75,7 +75,7 @@ TEST_F(SoundTest, EveryPlayIsRecordedWithItsOffsetPlaysAndVolume) {
   clock.advance(250);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " offset " + std::to_string(c.offset) + " volume " + std::to_string(c.volume));
-    const auto first = backend->starts().size();
+    const auto first = backend->startCount();
     const auto channel = sound(c.name).play(c.offset, c.loops, SoundTransform{c.volume});
     const auto started = backend->startedSince(first);
     ASSERT_EQ(started.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(SoundTest, EveryPlayIsRecordedWithItsOffsetPlaysAndVolume) {
     EXPECT_DOUBLE_EQ(started[0].volume, c.recordedVolume);
     EXPECT_EQ(backend->volume(channel->voice()), c.recordedVolume);
   }
-  EXPECT_TRUE(backend->startedSince(backend->starts().size()).empty());
+  EXPECT_TRUE(backend->startedSince(backend->startCount()).empty());
 }
 
 TEST_F(SoundTest, TheTransformIsCopiedWhenThePlayStarts) {
@@ -281,6 +281,35 @@ TEST_F(SoundTest, LengthComesFromTheDefinition) {
   EXPECT_EQ(sound("Beep").length(), 500);
   EXPECT_EQ(sound("扉の音").length(), 1200);
   EXPECT_EQ(sound("扉の音").name(), "扉の音");
+}
+
+// A long headless play starts sounds without end: the records keep their latest entries and no more than twice
+// kKept, and what started since a mark is still told whole.
+TEST(RecordingBackend, KeepsItsLatestEntriesAndCountsTheRest) {
+  RecordingAudioBackend backend;
+  constexpr std::size_t kMany = 5 * RecordingAudioBackend::kKept + 3;
+  std::size_t mark = 0;
+  for (std::size_t i = 0; i < kMany; ++i) {
+    if (i + 2 == kMany) mark = backend.startCount();
+    const VoiceId id = static_cast<VoiceId>(i + 1);
+    VoiceStart voice;
+    voice.id = id;
+    voice.name = "Beep" + std::to_string(i);
+    backend.start(voice);
+    backend.setVolume(id, 0.5);
+    backend.stop(id);
+    ASSERT_LE(backend.starts().size(), 2 * RecordingAudioBackend::kKept);
+    ASSERT_LE(backend.volumeChanges().size(), 2 * RecordingAudioBackend::kKept);
+    ASSERT_LE(backend.stops().size(), 2 * RecordingAudioBackend::kKept);
+  }
+  EXPECT_EQ(backend.startCount(), kMany);
+  EXPECT_GE(backend.starts().size(), RecordingAudioBackend::kKept);
+  const auto since = backend.startedSince(mark);
+  ASSERT_EQ(since.size(), 2u);
+  EXPECT_EQ(since[0].name, "Beep" + std::to_string(kMany - 2));
+  EXPECT_EQ(since[1].name, "Beep" + std::to_string(kMany - 1));
+  EXPECT_TRUE(backend.startedSince(backend.startCount()).empty());
+  EXPECT_TRUE(backend.liveVoices().empty());
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ class SectionTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) section.play_loop();
   }
   std::size_t soundStarts() {
-    return dynamic_cast<rt::RecordingAudioBackend&>(runtime->sound().backend()).starts().size();
+    return dynamic_cast<rt::RecordingAudioBackend&>(runtime->sound().backend()).startCount();
   }
   FlagManager& flags() { return FlagManager::getInstance(); }
 

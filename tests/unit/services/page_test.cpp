@@ -88,6 +88,8 @@ TEST(PageReading, TitleOfPages) {
       {"\x89PNG\r\n\x1a\n\xff\xfe<titl", ""},
       {"<title>" + repeated("x", 1'000'000) + "</title>", repeated("x", 256)},
       {"<title>" + repeated("页面", 200), repeated("页面", 128)},
+      {"<title>" + repeated("&", 200'000) + "&amp;</title>", repeated("&", 256)},
+      {"<TiTlE>" + repeated(" \n", 100'000) + "a&#32;&nbsp; b </title>", "a b"},
   };
   for (const auto& c : cases) EXPECT_EQ(HttpWebViewBackend::titleOf(c.html), c.title) << c.html.substr(0, 40);
 }
@@ -96,6 +98,14 @@ TEST(PageReading, LinksAndAddresses) {
   EXPECT_EQ(HttpWebViewBackend::linksOf("<a href=\"http://a.example/?x=1&amp;y=2\">x</a> <abbr href=no>"
                                         "<A class=b HREF='/c'>c</A><a name=n><a\nhref=d.html>"),
             (std::vector<std::string>{"http://a.example/?x=1&y=2", "/c", "d.html"}));
+  // Tags that never close are read once, as one tag.
+  EXPECT_EQ(HttpWebViewBackend::linksOf("<a href=first " + std::string(200'000, 'x') + "<a href=x>" +
+                                        [] {
+                                          std::string open;
+                                          for (int i = 0; i < 100'000; ++i) open += "<a ";
+                                          return open;
+                                        }()),
+            std::vector<std::string>{"first"});
   const struct {
     const char* base;
     const char* ref;

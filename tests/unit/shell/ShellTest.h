@@ -94,7 +94,7 @@ class ShellTest : public ::testing::Test {
     auto& rec = dynamic_cast<rt::RecordingAudioBackend&>(session->runtime().sound().backend());
     std::vector<std::string> names;
     for (const auto& s : rec.startedSince(seen)) names.push_back(s.name);
-    seen = rec.starts().size();
+    seen = rec.startCount();
     return names;
   }
 
