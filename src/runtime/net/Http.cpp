@@ -50,12 +50,6 @@ namespace {
 
 std::string tooLargeFailure() { return "answer larger than " + std::to_string(Http::kMaxBodyBytes) + " bytes"; }
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-           return p == (t >= 'A' && t <= 'Z' ? t - 'A' + 'a' : t);
-         });
-}
-
 // A name lookup begins on a thread of curl's (given a transfer's lookingUp); it is over once a socket is made
 // for the address found, or when the transfer ends.
 int lookupBegins(void*, void*, void* lookingUp) {

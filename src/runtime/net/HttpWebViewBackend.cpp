@@ -7,6 +7,7 @@
 #include "runtime/net/ErrorEvent.h"
 #include "runtime/net/IOErrorEvent.h"
 #include "runtime/net/URLLoader.h"
+#include "runtime/net/WebAddress.h"
 
 namespace rt {
 
@@ -16,18 +17,10 @@ constexpr std::string_view kAdScheme = "httpad://";
 // A title is a line on a panel; a page's own text can be of any length.
 constexpr std::size_t kMaxTitleCharacters = 256;
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string lowered(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
   return out;
-}
-
-// `prefix` is lower case.
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) { return p == lowerAscii(t); });
 }
 
 // Where `tag` ("<title", "</title", "<a") first stands in `html` from `from` on, in any case; npos when nowhere.

@@ -5,19 +5,17 @@
 
 namespace rt {
 
-namespace {
-
-// Schemes are ASCII; the locale has no say.
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-}  // namespace
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) { return p == lowerAscii(t); });
+}
 
 bool isWebAddress(std::string_view url) {
   constexpr std::array<std::string_view, 2> schemes{"http://", "https://"};
-  return std::any_of(schemes.begin(), schemes.end(), [url](std::string_view scheme) {
-    return url.size() > scheme.size() &&
-           std::equal(scheme.begin(), scheme.end(), url.begin(), [](char s, char u) { return s == lowerAscii(u); });
-  });
+  return std::any_of(schemes.begin(), schemes.end(),
+                     [url](std::string_view scheme) { return url.size() > scheme.size() && startsWithNoCase(url, scheme); });
 }
 
 }  // namespace rt
