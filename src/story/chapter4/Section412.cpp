@@ -14,7 +14,7 @@ using namespace speaker;
 Section412::Section412(Main* main, PlayScreen* gameScene, int startNo) : StoryNovel(412, main, gameScene, 0, startNo) {
   SectionKit kit(*this);
   kit.page().sleep(0.5).bgm(0);
-  kit.page().say(ME, "……！吓我一跳。\n你怎么一声不吭地盯着我看？\n……发生什么事了吗？");
+  kit.page().say(ME, "……！吓我一跳。\n你怎么不声不响地盯着我看？\n……发生什么事了吗？");
   kit.page().frame(2).say(ZERL, "……没什么。");
   kit.page().frame(2).say(ME, "没什么的话，怎么一直不说话？");
   kit.page().frame(3).say(ZERL, "…………");
@@ -27,7 +27,7 @@ Section412::Section412(Main* main, PlayScreen* gameScene, int startNo) : StoryNo
   kit.page().frame(4).say(NARRATION, "——其实，我是在怀疑她。");
   kit.page().frame(4).say(NARRATION, "她刚才在翻的，说不定就是我的手机。");
   kit.page().frame(5).say(ZERL, "……嗯。丢了很重要的东西。");
-  kit.page().frame(5).say(NARRATION, "她这么说着，却始终不看我的眼睛。");
+  kit.page().frame(5).say(NARRATION, "她这么说着，却别开了视线。");
   kit.page().frame(5).say(NARRATION, "……是谎话。我一听就知道。");
   kit.page().frame(5).say(ME, "是吗……找到了吗？");
   kit.page().frame(5).say(ZERL, "还没有。");

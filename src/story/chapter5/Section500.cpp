@@ -45,7 +45,7 @@ Section500::Section500(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(15).say(ZERL, "哦～？……算了，不管啦。\n我带你去个好地方！");
   kit.page().frame(15).say(ME, "好地方？不是说送我回家吗？");
   kit.page().frame(15).say(ZERL, "顺路嘛～就是我今天约了人的地方！");
-  kit.page().frame(15).say(NARRATION, "瑟兰娜不由分说地挽住我的胳膊，\n拉着我往前走去。");
+  kit.page().frame(15).say(NARRATION, "瑟兰娜挽紧了我的胳膊，\n不由分说地拉着我往前走去。");
   kit.page().frame(15).fade().bgm(0);
 }
 

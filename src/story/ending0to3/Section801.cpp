@@ -25,7 +25,7 @@ Section801::Section801(Main* main, PlayScreen* gameScene, int startNo)
   kit.page().frame(3).say(IMA, "打扫用具、日用品，\n还有吃的！");
   kit.page().frame(3).bgm(0).say(ME, "……诶？");
   kit.page().frame(3).bgm(4).say(NARRATION, "完全出乎意料，\n我一时说不出话来。");
-  kit.page().frame(4).say(IMA, "你呀，\n有什么事尽管交给我哦。");
+  kit.page().frame(4).say(IMA, "你呀，\n有什么事都包在我身上哦。");
   kit.page().frame(5).say(IMA, "我先把吃的放进厨房啦。");
   kit.page().frame(6).say(NARRATION, "她熟门熟路地走进厨房，\n把我一个人晾在了原地。");
   kit.page().frame(7).say(ME, "其实你不用为我做这么多的……");
