@@ -12,9 +12,9 @@ class MyUtil {
   static int xGetRandom(int nMin, int nMax);
   // Opens the address in the system browser; a failure is ignored.
   static void webOpen(std::string_view url);
-  // "MM:SS.ff" of a time in milliseconds, with `fixed` decimals of the second. Hours are dropped, and
-  // hundredths that round to a whole second show as zeros without carrying into the seconds.
-  // secondFlg changes nothing; the countdown board passes 1.
+  // "MM:SS.ff" of a time in milliseconds, with `fixed` decimals of the second (none: "MM:SS"), rounded to
+  // those decimals with halves upward before it is split, so 59.999 s shows 01:00.00. Hours are dropped.
+  // secondFlg changes nothing.
   static std::string TimeGetMilliSecString(double time, int fixed = 2, int secondFlg = 0);
 };
 

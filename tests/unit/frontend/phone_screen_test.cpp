@@ -4,17 +4,12 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "GamePlay.h"
 #include "Pixels.h"
-#include "app/GameProbeImpl.h"
-#include "core/GameClasses.h"
 #include "core/GameScene.h"
-#include "frontend/headless/Player.h"
-#include "frontend/headless/Script.h"
 #include "frontend/render/Screenshot.h"
 #include "phone/PhonePop2.h"
 #include "runtime/library/SymbolDef.h"
@@ -139,25 +134,16 @@ Shot take(rt::Runtime& runtime, GameScene& scene) {
 // The road played from a saved game; a failed step is reported with the whole output.
 std::map<std::string, Shot> play(const std::string& saveFrom, const std::string& road) {
   std::map<std::string, Shot> shots;
-  PlayOptions options;
-  options.library = VELTRANA_ASSETS "/library";
+  PlayOptions options = testing::gameOptions();
   options.saveFrom = std::string(VELTRANA_TEST_DIR "/fixtures/saves/") + saveFrom;
-  options.mainSaveObject = "veltrana";
-  options.registerClasses = registerGameClasses;
-  options.makeProbe = [](rt::Runtime& runtime) { return std::make_unique<veltrana::GameProbeImpl>(runtime); };
   options.screenshot = [&](rt::Runtime& runtime, const std::string& name) {
     veltrana::GameProbeImpl game(runtime);
     auto* scene = dynamic_cast<GameScene*>(game.pathRoot("game"));
     if (scene) shots[name] = take(runtime, *scene);
     return scene != nullptr;
   };
-  Script script;
-  std::vector<std::string> errors;
-  EXPECT_TRUE(parseScript(std::string(kResume) + road, "phone.play", script, errors)) << ::testing::PrintToString(errors);
-  std::ostringstream out;
-  Player player(options, out);
-  player.run(script);
-  EXPECT_EQ(player.failed(), 0) << out.str();
+  const testing::Played played = testing::playScript(options, std::string(kResume) + road, "phone.play");
+  EXPECT_EQ(played.failed, 0) << played.output;
   return shots;
 }
 

@@ -1,6 +1,8 @@
 #include "InfoBarTest.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace veltrana::testing {
 namespace {
@@ -41,6 +43,31 @@ TEST_F(BoardTest, ShowsTheFullLimitUntilItStandsOpen) {
   EXPECT_DOUBLE_EQ(board().getNokoriTime(), kLimit - used);
   EXPECT_LT(board().getNokoriTime(), kLimit);
   EXPECT_EQ(shown(), MyUtil::TimeGetMilliSecString(kLimit - used, 2));
+}
+
+// The board's "MM:SS.ff" in hundredths.
+int hundredths(const std::string& shown) {
+  return (std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3, 2))) * 100 + std::stoi(shown.substr(6, 2));
+}
+
+TEST_F(BoardTest, NeverRisesFromOneFrameToTheNextAndNeverShowsASecondTooFew) {
+  openBoard();
+  untilCounting();
+  int last = hundredths(shown());
+  int edges = 0;
+  while (board().stat == 2) {
+    // Frames as a real clock gives them, a little late, so the count passes just under whole seconds.
+    clock->advance(1);
+    frame();
+    const double left = std::max(board().getNokoriTime(), 0.0);
+    const int now = hundredths(shown());
+    ASSERT_LE(now, last) << shown() << " after " << last;
+    EXPECT_NEAR(now * 10.0, left, 5) << shown();
+    edges += std::fmod(left, 1000) >= 995;
+    last = now;
+  }
+  EXPECT_EQ(shown(), "00:00.00");
+  EXPECT_GT(edges, 0) << "the count stood just under a whole second at least once";
 }
 
 struct AwayCase {

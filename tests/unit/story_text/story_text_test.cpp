@@ -16,11 +16,10 @@ namespace {
 using Texts = StoryTexts;
 using Cut = std::function<std::vector<std::string>(const std::string&)>;
 
-// Marks that close what stands before them; no line a wrap begins may start with one.
+// No line a wrap begins may start with a mark that closes what stands before it.
 bool opensWithClosingMark(const std::string& line) {
-  static const std::u32string kClosing = U"，。、！？；：」』）】》〉”’…—～．,.!?;:)]}~";
   const std::u32string chars = rt::decodeUtf8(line);
-  return !chars.empty() && kClosing.find(chars.front()) != std::u32string::npos;
+  return !chars.empty() && rt::closesPhrase(chars.front());
 }
 
 // The lines that a wrap begins; a line break written in the text begins none.
