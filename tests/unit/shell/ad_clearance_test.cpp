@@ -21,14 +21,16 @@ namespace fs = std::filesystem;
 
 constexpr rt::Rect kStage{0, 0, 640, 960};
 constexpr double kProbeStep = 4;
+// The last chapter's saved game: the retry list has pages to turn, the play screen every popup.
+constexpr const char* kSave = "chapter6";
 
 class AdClearance;
 
 struct Case {
   const char* name;
-  const char* save;  // the saved game in tests/fixtures/saves it starts from
-  bool play;         // on the play screen, else on the title
+  bool play;  // on the play screen, else on the title
   std::function<void(AdClearance&)> open;
+  const char* then = nullptr;  // a control tapped once it is open (a page button, a tab)
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -90,12 +92,16 @@ class AdClearance : public ShellTest, public ::testing::WithParamInterface<std::
 
 TEST_P(AdClearance, NothingToTapLiesUnderAShownAd) {
   const auto& [c, gate] = GetParam();
-  copySave(c.save);
+  copySave(kSave);
   boot();
   throughDemo();
   main().checkOKFlg = gate ? 1 : 0;
   if (c.play) enterPlay();
   c.open(*this);
+  if (c.then) {
+    frames(12);
+    tapAt(c.then);
+  }
   frames(40);
   const auto ads = shownAds(gate);
   if (gate) {
@@ -111,50 +117,30 @@ TEST_P(AdClearance, NothingToTapLiesUnderAShownAd) {
 }
 
 const Case kCases[] = {
-    {"title", "chapter6", false, [](AdClearance&) {}},
-    {"gallery_middle_page", "chapter6", false,
-     [](AdClearance& t) {
-       t.title().openDataPop();
-       t.frames(12);
-       t.tapAt("title.data_pop.next_btn");
-     }},
-    {"gallery_endings", "chapter6", false,
-     [](AdClearance& t) {
-       t.title().openDataPop();
-       t.frames(12);
-       t.tapAt("title.data_pop.top_bar.multi_tab");
-     }},
-    {"retry_list_title", "chapter6", false,
-     [](AdClearance& t) {
-       t.title().openSctSelectPop();
-       t.frames(12);
-       t.tapAt("title.sctSelect_pop.prev_btn");
-     }},
-    {"settings_title", "chapter6", false, [](AdClearance& t) { t.title().openSettingPop(); }},
-    {"play", "chapter6", true, [](AdClearance&) {}},
-    {"info_bar", "chapter6", true, [](AdClearance& t) { t.game().openInfoBar(); }},
-    {"suspicion_result", "chapter6", true,
+    {"title", false, [](AdClearance&) {}},
+    {"gallery_middle_page", false, [](AdClearance& t) { t.title().openDataPop(); }, "title.data_pop.next_btn"},
+    {"gallery_endings", false, [](AdClearance& t) { t.title().openDataPop(); }, "title.data_pop.top_bar.multi_tab"},
+    {"retry_list_title", false, [](AdClearance& t) { t.title().openSctSelectPop(); }, "title.sctSelect_pop.prev_btn"},
+    {"settings_title", false, [](AdClearance& t) { t.title().openSettingPop(); }},
+    {"play", true, [](AdClearance&) {}},
+    {"info_bar", true, [](AdClearance& t) { t.game().openInfoBar(); }},
+    {"suspicion_result", true,
      [](AdClearance& t) {
        t.game().setKaihiPop({5, 0});
        t.game().openKaihiPop();
        t.frames(60);
        ASSERT_TRUE(t.shown("game.kaihi_pop.close_btn"));
      }},
-    {"quit", "chapter6", true, [](AdClearance& t) { t.game().openPlayEndPop(); }},
-    {"retry_list_play", "chapter6", true,
-     [](AdClearance& t) {
-       t.game().openSctSelectPop();
-       t.frames(12);
-       t.tapAt("game.sctSelect_pop.prev_btn");
-     }},
-    {"settings_play", "chapter6", true, [](AdClearance& t) { t.game().openSettingPop(); }},
-    {"backlog", "chapter6", true, [](AdClearance& t) { t.game().openLogPop(); }},
-    {"bad_end", "chapter6", true,
+    {"quit", true, [](AdClearance& t) { t.game().openPlayEndPop(); }},
+    {"retry_list_play", true, [](AdClearance& t) { t.game().openSctSelectPop(); }, "game.sctSelect_pop.prev_btn"},
+    {"settings_play", true, [](AdClearance& t) { t.game().openSettingPop(); }},
+    {"backlog", true, [](AdClearance& t) { t.game().openLogPop(); }},
+    {"bad_end", true,
      [](AdClearance& t) {
        t.game().openBadEndPop(1, "提示");
        t.frames(150);
      }},
-    {"chapter_card", "chapter6", true,
+    {"chapter_card", true,
      [](AdClearance& t) {
        t.game().openContinuePop();
        t.frames(150);
