@@ -17,9 +17,11 @@ constexpr double kParkedX = 5000;
 constexpr int kAdStartFrame = 47;
 constexpr int kOpenFrame = 57;
 constexpr int kEndFrame = 66;
-// Without an ad the gauges sit lower and the close button higher, into the place the ad would take.
+// Without an ad the gauges sit lower, and the close button leaves its place beside the ad for the middle of the
+// place the ad would take.
 constexpr double kNoAdGaugeShift = 150;
-constexpr double kNoAdCloseShift = -50;
+constexpr double kNoAdCloseShiftX = -160;
+constexpr double kNoAdCloseShiftY = 30;
 
 std::string percent(int value) { return std::to_string(value) + "%"; }
 
@@ -38,7 +40,10 @@ KaihiPop::KaihiPop() : rt::MovieClip("KaihiPop") {
   gaugeHolder_ = getChild<rt::DisplayObjectContainer>("giwaku_gauge");
   closeBtn_ = getChildByName("close_btn");
   if (gaugeHolder_) gaugeStdY = gaugeHolder_->y;
-  if (closeBtn_) closeBtnStdY = closeBtn_->y;
+  if (closeBtn_) {
+    closeBtnStdX = closeBtn_->x;
+    closeBtnStdY = closeBtn_->y;
+  }
   addFrameScript(1, [this] { stop(); });
   addFrameScript(kAdStartFrame, [this] { startAd(); });
   addFrameScript(kOpenFrame, [this] { endOpening(); });
@@ -109,7 +114,10 @@ void KaihiPop::_open(int modeNo, int limeThroughFlg0, int limeThroughFlg1) {
   if (gaugeHolder_) gaugeHolder_->visible = false;
   const bool withAd = adGateOpen();
   if (gaugeHolder_) gaugeHolder_->y = gaugeStdY + (withAd ? 0 : kNoAdGaugeShift);
-  if (closeBtn_) closeBtn_->y = closeBtnStdY + (withAd ? 0 : kNoAdCloseShift);
+  if (closeBtn_) {
+    closeBtn_->x = closeBtnStdX + (withAd ? 0 : kNoAdCloseShiftX);
+    closeBtn_->y = closeBtnStdY + (withAd ? 0 : kNoAdCloseShiftY);
+  }
   if (withAd) setAd();
 }
 

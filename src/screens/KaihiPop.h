@@ -41,6 +41,7 @@ class KaihiPop : public rt::MovieClip {
   int dispCnt = 0;
   int dispCntMax = 0;
   double gaugeStdY = 0;
+  double closeBtnStdX = 0;
   double closeBtnStdY = 0;
 
   // The shell holds the ad gate and ad slot 6.

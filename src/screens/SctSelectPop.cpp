@@ -54,7 +54,6 @@ void SctSelectPop::_start(Owner& scene, Main& main, GameShell& shell) {
 
 // Bars at the top move down on a taller screen, bars at the bottom up.
 void SctSelectPop::layOut(double stdY) {
-  stdY_ = stdY;
   for (const char* name : {"_header", "close_btn"})
     if (auto* p = part(name)) p->y += stdY;
   for (const char* name : {"prev_btn", "next_btn", "_footer"})
@@ -200,12 +199,11 @@ void SctSelectPop::showPageControls() {
   setShown("next_btn", pageNo < DISP_PAGE_MAX);
 }
 
-// The lines show between the bars: the stage less both bars, less what a taller screen adds to them.
+// The lines show between the bars, from the header's foot to the footer's top, wherever the screen's shape put
+// them (the footer stands above the footer ad's band).
 void SctSelectPop::setBounds() {
   const auto* footer = part("_footer");
-  const auto* header = part("_header");
-  const double bars = (footer ? footer->height() : 0) + (header ? header->height() : 0);
-  const int visibleHeight = static_cast<int>(Main::stageHeight - bars - 2 * stdY_);
+  const int visibleHeight = static_cast<int>((footer ? double(footer->y) : Main::stageHeight) - BTN_STD_Y);
   const int contentHeight = BTN_HEIGHT * scrollObjNum;
   MAX_Y = BTN_STD_Y;
   MIN_Y = contentHeight < visibleHeight ? MAX_Y : MAX_Y + visibleHeight - contentHeight;

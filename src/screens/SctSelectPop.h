@@ -119,7 +119,6 @@ class SctSelectPop : public FadePop {
 
   Owner* scene_ = nullptr;
   Main* main_ = nullptr;
-  double stdY_ = 0;
   const SectionRegistry* sections_;
   KakuninPop* kakunin_ = nullptr;
   std::vector<MapSectionBtn*> sctBtnArray_;

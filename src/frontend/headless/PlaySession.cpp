@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <vector>
 
+#include "runtime/net/Http.h"
+#include "runtime/net/WebViews.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/system/System.h"
 
@@ -137,7 +141,16 @@ double PlaySession::frameMs() const {
   return 1000.0 / (fps > 0 ? fps : 30);
 }
 
+void PlaySession::settleRequests() {
+  while (runtime_->http().inFlight() > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    runtime_->http().poll();
+    runtime_->webViews().poll();
+  }
+}
+
 void PlaySession::step() {
+  settleRequests();
   clock_->advance(frameMs());
   if (runtime_->stage().frameRate() > 0)
     runtime_->tick();

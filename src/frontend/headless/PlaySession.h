@@ -21,7 +21,9 @@ class PlaySession {
   void stop();
   bool running() const { return runtime_ != nullptr; }
 
-  // One frame at the current frame rate; at rate 0 the same time passes with events but no frame.
+  // One frame at the current frame rate; at rate 0 the same time passes with events but no frame. Requests in
+  // flight are answered first, the clock held still: to a script the servers answer at once, so it waits on what
+  // an answer brings and never races it.
   void step();
   // Frames that make up `seconds` at the current rate (30 a second while the rate is 0).
   long framesIn(double seconds) const;
@@ -42,6 +44,8 @@ class PlaySession {
 
  private:
   double frameMs() const;
+  // Hands over the answers of every request in flight (each ends by its timeout at the latest).
+  void settleRequests();
   bool prepareSaveDir(std::string& error);
 
   PlayOptions options_;

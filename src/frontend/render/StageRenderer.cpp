@@ -5,6 +5,7 @@
 
 #include "frontend/render/FontSet.h"
 #include "frontend/render/Tint.h"
+#include "frontend/render/WebViewPanels.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/DisplayChanges.h"
 #include "runtime/display/Sprite.h"
@@ -14,38 +15,6 @@
 namespace frontend {
 
 namespace {
-
-constexpr rt::Color kPanelFill = 0xF2F2F2;
-constexpr rt::Color kPanelLine = 0x808080;
-constexpr rt::Color kPanelText = 0x333333;
-constexpr double kPanelTextSize = 20;
-constexpr double kPanelTextShare = 0.6;  // of the panel's height, for low banners
-
-// A page stands in as a panel with its title (its address until it has one).
-rt::ArtItem webViewPanel(const rt::WebView& view) {
-  rt::ArtItem panel;
-  panel.rect = view.viewPort();
-  panel.fill = kPanelFill;
-  panel.line = kPanelLine;
-  panel.caption = view.title().empty() ? view.location() : view.title();
-  panel.captionColor = kPanelText;
-  panel.captionSize = std::min(kPanelTextSize, panel.rect.height * kPanelTextShare);
-  return panel;
-}
-
-// The panels that show over the stage, in drawing order.
-std::vector<rt::ArtItem> webViewPanels(const rt::WebViews& views) {
-  const rt::Rect stage{0, 0, rt::Stage::WIDTH, rt::Stage::HEIGHT};
-  std::vector<rt::ArtItem> panels;
-  for (const auto& view : views.views()) {
-    const rt::Rect& port = view->viewPort();
-    if (port.empty() || port.right() <= stage.x || port.x >= stage.right() || port.bottom() <= stage.y ||
-        port.y >= stage.bottom())
-      continue;
-    panels.push_back(webViewPanel(*view));
-  }
-  return panels;
-}
 
 // Software targets are plain memory that holds its pixels from one present to the next; what the others hold
 // after a present is undefined.

@@ -18,8 +18,8 @@ void WebView::loadURL(std::string url) {
     reported = true;
     return;
   }
+  // The page shown stays in view, title and all, until the next one has loaded, as a native view keeps it.
   loaded_ = false;
-  title_.clear();
   location_ = std::move(url);
   if (auto backend = backend_.lock()) backend->load(id_, location_);
 }

@@ -24,6 +24,7 @@ class WebView : public EventDispatcher {
   void stop();
   // Loads the current location again.
   void reload();
+  // The title of the page shown: the last one loaded, kept while the next one loads.
   const std::string& title() const { return title_; }
   const std::string& location() const { return location_; }
   // True from COMPLETE until the next load begins.

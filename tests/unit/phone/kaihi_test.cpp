@@ -104,10 +104,12 @@ TEST_F(Kaihi, MarksShowOnlyForTheIgnoredHeroines) {
 
 TEST_F(Kaihi, LayoutAndAdFollowTheGateAtEveryOpening) {
   const double gaugeY = pop().gaugeStdY;
+  const double closeX = pop().closeBtnStdX;
   const double closeY = pop().closeBtnStdY;
   raise({0, 0}, {5, 0});
   EXPECT_EQ(pop().getChildByName("giwaku_gauge")->y, gaugeY + 150);
-  EXPECT_EQ(pop().closeBtn()->y, closeY - 50);
+  EXPECT_EQ(pop().closeBtn()->x, closeX - 160);
+  EXPECT_EQ(pop().closeBtn()->y, closeY + 30);
   for (const auto& call : screen->kaihiAd) EXPECT_EQ(call.what, "stop");
   pop()._remove();
 
@@ -115,6 +117,7 @@ TEST_F(Kaihi, LayoutAndAdFollowTheGateAtEveryOpening) {
   screen->kaihiAd.clear();
   raise({0, 0}, {5, 0});
   EXPECT_EQ(pop().getChildByName("giwaku_gauge")->y, gaugeY);
+  EXPECT_EQ(pop().closeBtn()->x, closeX);
   EXPECT_EQ(pop().closeBtn()->y, closeY);
   ASSERT_EQ(screen->kaihiAd.size(), 3u);
   rt::DisplayObject* dummy = pop().getChildByName("ad_dummy");

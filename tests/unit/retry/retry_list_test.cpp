@@ -321,7 +321,7 @@ TEST_F(RetryListTest, ScrollBoundsKeepTheNewestRowAboveTheFooter) {
     EXPECT_LT(list->MIN_Y, list->MAX_Y);
     EXPECT_DOUBLE_EQ(rows().back()->y + SctSelectPop::BTN_HEIGHT, child("_footer")->y);
     EXPECT_DOUBLE_EQ(list->sctMidashiArray()[0]->y, list->MIN_Y);
-    EXPECT_DOUBLE_EQ(child("_footer")->y + child("_footer")->height(), 960 - stdY);
+    EXPECT_DOUBLE_EQ(child("_footer")->y + child("_footer")->height(), 960 - stdY - 100) << "on the footer ad";
   }
 }
 

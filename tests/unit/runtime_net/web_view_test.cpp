@@ -104,7 +104,7 @@ TEST_F(WebViewTest, CompleteCarriesTitleAndLocation) {
   EXPECT_EQ(view->location(), "http://a.example/ad2");  // where a redirect took it
   view->reload();
   EXPECT_FALSE(view->loaded());
-  EXPECT_EQ(view->title(), "");
+  EXPECT_EQ(view->title(), "Welcome") << "the page shown stays while the next one loads";
   EXPECT_EQ(backend->calls, (Strings{"load 1 http://a.example/ad?xram=1", "load 1 http://a.example/ad2"}));
 }
 

@@ -5,6 +5,7 @@
 
 #include "ServicesTest.h"
 #include "common/AdPage.h"
+#include "frontend/render/WebViewPanels.h"
 #include "runtime/net/ErrorEvent.h"
 #include "runtime/net/Http.h"
 #include "runtime/net/HttpWebViewBackend.h"
@@ -78,6 +79,7 @@ TEST_F(AdSlot, StartUpLoadStaysHiddenThenShowsAtTheFirstStart) {
   auto ad = slot(kGood, 6);
   ad->_set(-1000, -1000, 300, 250, 60);
   EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(frontend::webViewPanel(ad->webView.view()).caption, "") << "no page yet, and no address for one";
   ASSERT_TRUE(pumpUntil([&] { return ad->ready(); }));
   EXPECT_EQ(host.take(), Calls{"NG 6"});
   EXPECT_TRUE(hidden(*ad));
@@ -141,7 +143,9 @@ TEST_F(AdSlot, ReloadsAfterItsPeriodOnlyWhileWanted) {
   EXPECT_EQ(sent().size(), loads);
   seconds(1);
   EXPECT_EQ(sent().size(), loads + 1);
-  EXPECT_TRUE(shown(*ad));  // the old page stays up while the new one loads
+  // The old page stays up while the new one loads, drawn as itself and never as the address in flight.
+  EXPECT_TRUE(shown(*ad));
+  EXPECT_EQ(frontend::webViewPanel(ad->webView.view()).caption, "广告");
   ASSERT_TRUE(pumpUntil([&] { return ad->ready(); }));
   EXPECT_EQ(host.take(), Calls{"OK 6"});
 
