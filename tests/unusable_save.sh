@@ -126,5 +126,66 @@ expect visible title.sctSelect_pop.row3
 EOF
 "$play" --save-dir "$dir" "$work/road.play" >"$work/out" 2>"$work/err" || fail "$(cat "$work/out")"
 
+# The current step's snapshot spoilt and no step before it whole: the step starts its own section afresh, says so
+# once and saves it whole.
+name="no whole step before"
+rm -rf "$dir"
+cp -r "$fixture" "$dir"
+jq -c '.sequenceNo = 13' "$dir/veltrana.json" >"$work/main" && mv "$work/main" "$dir/veltrana.json"
+for n in $(jq '.sequenceArray[0:13][]' "$dir/veltrana.json"); do rm -f "$dir/veltranasec$n.json"; done
+jq -c '.chapterNo = 99' "$dir/veltranasec105.json" >"$work/spoilt" && mv "$work/spoilt" "$dir/veltranasec105.json"
+printf '%s\nexpect step 13\nexpect section 105\nexpect chapter 1\nexpect giwaku 0 20\nrestart\n%s\nexpect section 105\n' \
+  "$resume" "$resume" >"$work/road.play"
+"$play" --save-dir "$dir" "$work/road.play" >"$work/out" 2>"$work/err" || fail "the road fails: $(cat "$work/out")"
+told=$(grep -c "^save: resumed at step 13 (section 105) from the section's start: .*veltranasec105.json: unusable chapterNo" \
+  "$work/err" || true)
+[[ $told == 1 ]] || fail "told $told times: $(cat "$work/err")"
+[[ -f $dir/veltranasec105.json.corrupt ]] || fail "veltranasec105.json is not kept aside"
+
+# A cleared end replayed from the gallery whose section's snapshot cannot be played on, or is missing, plays that
+# section afresh (a bad end) or its run's first section (an ending), and writes no snapshot for it.
+# NAME, the record and entry cleared, the gallery's tab, its icon, the section and chapter replayed, the jq
+# program that spoils the section's snapshot ("" removes it) and the flag and value the replay starts with.
+replay() {
+  name=$1
+  local record=$2 entry=$3 tab=$4 icon=$5 section=$6 chapter=$7 filter=$8 flag=$9 value=${10}
+  rm -rf "$dir"
+  cp -r "$fixture" "$dir"
+  jq -c --argjson e "$entry" \
+    ".$record[\$e] = 1 | .dataReleaseFlg = 1 | .firstEndPopFlg = 1 | .endReviewPopFlg |= map(1)" \
+    "$dir/veltrana.json" >"$work/main" && mv "$work/main" "$dir/veltrana.json"
+  # The road the fixture was saved on never entered the end: its snapshot is made from section 5's.
+  local snapshot=$dir/veltranasec$section.json
+  rm -f "$snapshot"
+  if [[ -n $filter ]]; then
+    jq -c --argjson s "$section" --argjson c "$chapter" ".sectionNo = \$s | .chapterNo = \$c | $filter" \
+      "$dir/veltranasec5.json" >"$snapshot"
+  fi
+  {
+    echo "start"
+    echo "until frame title.demo_mc 260 within 400"
+    echo "tap title.ending_btn"
+    echo "until stat title.data_pop 2 within 60"
+    [[ -z $tab ]] || echo "tap title.data_pop.top_bar.$tab"
+    echo "tap title.data_pop.$icon"
+    echo "until scene replay within 60"
+    echo "expect section $section"
+    echo "expect chapter $chapter"
+    echo "expect giwaku 0 20"
+    echo "expect flag $flag $value"
+  } >"$work/road.play"
+  "$play" --save-dir "$dir" "$work/road.play" >"$work/out" 2>"$work/err" || fail "the replay fails: $(cat "$work/out")"
+  [[ ! -f $snapshot ]] || fail "the replay wrote $snapshot"
+  if [[ -n $filter ]]; then
+    [[ -f $snapshot.corrupt ]] || fail "$snapshot is not kept aside"
+    grep -q "^save: .*veltranasec$section.json: unusable .*; section $section is replayed afresh" "$work/err" ||
+      fail "not told: $(cat "$work/err")"
+  fi
+}
+
+replay "bad end 01 spoilt" badEndClearFlg 0 "" end0 3 0 "$(flag INTERPHONE 9)" INTERPHONE 0
+replay "bad end 01 missing" badEndClearFlg 0 "" end0 3 0 "" INTERPHONE 0
+replay "ending 02 spoilt" endClearFlg 1 multi_tab end1 800 6 '.chapterNo = 99' INTERPHONE 0
+
 echo "unusable saves: $cases cases and 2 more passed, $failures failed"
 ((failures == 0))

@@ -65,6 +65,15 @@ constexpr IntKey kMarkKeys[] = {
     {"sequenceNo", &Main::sequenceNo, 0, Main::SEQUENCE_NUM_MAX - 1},
 };
 
+// What every save of a game under way holds beside its save mark: a file with any of them holds save data,
+// and one that lacks any of them cannot be taken as it stands.
+constexpr const char* kSaveDataKeys[] = {"opFlg",          "gameStartFlg", "sequenceNo",     "sequenceArray",
+                                         "badEndClearFlg", "endClearFlg",  "endReviewPopFlg"};
+
+// Every key a snapshot is written with that matters to play.
+constexpr const char* kSnapshotKeys[] = {"initFlg",     "chapterNo",    "sectionNo", "giwakuArray",
+                                         "dicKeyArray", "dicStatArray", "itemArray"};
+
 struct ArrayKey {
   const char* key;
   std::span<int> (*of)(Main&);
@@ -153,8 +162,8 @@ Main::Main() : rt::MovieClip("Main") {
   createGameData();
   createSaveNotice();
   listenIdle();
-  if (stepLost_)
-    resume(sequenceNo, "the step number could not be used, so the last step of the route was taken");
+  if (!stepLost_.empty())
+    resume(sequenceNo, stepLost_);
   else
     loadPlayData(sequenceNo);
   toTitle();
@@ -168,15 +177,27 @@ bool Main::openMainData() {
   mainSo_ = rt::Runtime::current().store().getLocal(appName);
   SaveCheck check(*mainSo_);
   for (const IntKey& k : kSettingKeys) this->*k.field = check.integer(k.key, k.lo, k.hi, this->*k.field);
+  // Save data without its save mark is a damaged save, not a first start: it is kept, never written over.
+  const auto holds = [&](const char* key) { return mainSo_->has(key); };
+  if (!holds("initFlg") && std::any_of(std::begin(kSaveDataKeys), std::end(kSaveDataKeys), holds)) check.fail("initFlg");
   const bool saved = check.integer("initFlg", 1, kAnyCount, 0) >= 1;
   if (saved) {
+    for (const char* key : kSaveDataKeys) check.require(key);
     for (const IntKey& k : kMarkKeys) this->*k.field = check.integer(k.key, k.lo, k.hi, this->*k.field);
     for (const ArrayKey& a : kRecordKeys) check.integers(a.key, a.of(*this), a.lo, a.hi);
   }
-  // A game under way is never sent back to its first step for want of the step number.
-  stepLost_ = check.failed("sequenceNo");
-  if (stepLost_) sequenceNo = lastRouteStep(sequenceArray);
-  if (check.keepAside()) writeBack(check);
+  // A game under way is never sent back to its first step, nor past its route, for want of either.
+  if (check.failed("sequenceNo")) {
+    stepLost_ = "the step number could not be used, so the last step of the route was taken";
+  } else if (check.failed("sequenceArray") && sequenceNo > lastRouteStep(sequenceArray)) {
+    stepLost_ = "the route could not be used up to the step stored, so the last step it holds was taken";
+    check.fail("sequenceNo");
+  }
+  if (!stepLost_.empty()) sequenceNo = lastRouteStep(sequenceArray);
+  if (const auto told = check.keepAside()) {
+    reportSave(*told);
+    writeBack(check);
+  }
   return saved;
 }
 
@@ -191,7 +212,7 @@ void Main::writeBack(const SaveCheck& check) {
     if (unmarked || check.failed(k.key)) put(*mainSo_, k.key, this->*k.field);
   for (const ArrayKey& a : kRecordKeys)
     if (unmarked || check.failed(a.key)) put(*mainSo_, a.key, a.of(*this));
-  mainSo_->flush();
+  flushMain();
 }
 
 void Main::createMainData() {
@@ -201,7 +222,7 @@ void Main::createMainData() {
   put(*mainSo_, "gameStartFlg", gameStartFlg);
   put(*mainSo_, "sequenceNo", sequenceNo);
   for (const ArrayKey& a : kRecordKeys) put(*mainSo_, a.key, a.of(*this));
-  mainSo_->flush();
+  flushMain();
 }
 
 // Only sections with a class of their own count: a library clip of that name alone is not a section.
@@ -233,24 +254,40 @@ void Main::delAllGameData() {
 }
 
 // The new snapshot first, then the step number and the route in one write of the main save object, so that
-// a run ending between any two writes resumes at the step before or at the step saved. A snapshot that did
-// not reach storage leaves the stored route as it was.
+// a run ending between any two writes resumes at the step before or at the step saved. Snapshots a full disk
+// held back are written again first; while storage lacks the snapshot of any step of the route, the stored
+// route stays as it was, so that it never names a step it cannot resume.
 bool Main::savePlayData(int step) {
   if (!validStep(step)) return false;
   sequenceArray[static_cast<std::size_t>(step)] = sectionNo;
+  rt::Runtime::current().store().flushUnsaved();
   const bool saved = saveSectionData(sectionNo);
-  if (!saved && sectionStore(sectionNo)) return false;
+  if (!routeStored(step)) return false;
   putSequenceNo();
   put(*mainSo_, "sequenceArray", sequenceArray);
   mainSo_->flush();
   return saved;
 }
 
+bool Main::routeStored(int step) const {
+  for (int s = 0; s <= step; ++s)
+    if (const rt::SharedObject* so = sectionStore(sequenceArray[static_cast<std::size_t>(s)]); so && so->unsaved())
+      return false;
+  return true;
+}
+
+// Every write of the main save object also writes again what a full disk held back, so that one good save
+// gets everything into storage.
+void Main::flushMain() {
+  rt::Runtime::current().store().flushUnsaved();
+  mainSo_->flush();
+}
+
 bool Main::loadPlayData(int step) { return validStep(step) && resume(step, ""); }
 
 // A step whose snapshot cannot be played on (a save cut short, a file set aside, a value out of range) gives
 // way to the last step before it whose snapshot can; the step then resumed is said, and stored. When no step
-// can be resumed, the step asked for is loaded as it is.
+// can be resumed, the step asked for starts its own section afresh, stored and said as well.
 bool Main::resume(int step, std::string why) {
   for (int s = step; s >= 0; --s) {
     std::string problem;
@@ -267,7 +304,32 @@ bool Main::resume(int step, std::string why) {
     else if (found == Snapshot::unusable) reportSave(problem);
   }
   sequenceNo = step;
-  return loadSectionData(sequenceArray[static_cast<std::size_t>(step)]);
+  const int sctNo = sequenceArray[static_cast<std::size_t>(step)];
+  if (!sectionStore(sctNo)) return false;
+  startAfresh(sctNo);
+  saveSectionData(sctNo);
+  reportSave("resumed at step " + std::to_string(step) + " (section " + std::to_string(sctNo) +
+             ") from the section's start: " + why);
+  return true;
+}
+
+// What a section starts from when nothing saved for it can be played on: a new game's meters, flags and items.
+void Main::startAfresh(int sctNo) {
+  chapterNo = SectionPro::getChapterNo(sctNo);
+  sectionNo = sctNo;
+  modeFlg = 0;
+  exp = 0;
+  giwakuArray = {GIWAKU_DEFAULT_ZERL, GIWAKU_DEFAULT_IMA};
+  FlagManager::getInstance().delAllObjStat();
+  ItemManager::getInstance().delAllItem();
+}
+
+// A replay writes nothing: a snapshot it cannot play on leaves it playing its own section afresh.
+void Main::loadReplayData(int sctNo) {
+  std::string why;
+  const Snapshot found = takeSnapshot(sctNo, why);
+  if (found == Snapshot::unusable) reportSave(why + "; section " + std::to_string(sctNo) + " is replayed afresh");
+  if (found != Snapshot::taken && sectionStore(sctNo)) startAfresh(sctNo);
 }
 
 // The one place that tells of a saved game resumed otherwise than saved: once, on stderr, as the store tells
@@ -283,7 +345,7 @@ Main::Snapshot Main::takeSnapshot(int sctNo, std::string& why) {
     return Snapshot::none;
   }
   SaveCheck check(*so);
-  for (const char* key : {"initFlg", "chapterNo", "sectionNo", "giwakuArray"}) check.require(key);
+  for (const char* key : kSnapshotKeys) check.require(key);
   check.integer("initFlg", 1, kAnyCount, 0);
   const int chapter = SectionPro::getChapterNo(sctNo);
   check.integer("chapterNo", chapter, chapter, 0);
@@ -297,7 +359,7 @@ Main::Snapshot Main::takeSnapshot(int sctNo, std::string& why) {
   if (!FlagManager::getInstance().loadFlag(*so, &unusable))
     for (const std::string& u : unusable) check.fail(u);
   if (!ItemManager::getInstance().loadItem(*so)) check.fail("itemArray");
-  if (auto told = check.setAside()) {
+  if (auto told = check.keepAside()) {
     held.restore();
     so->clear();
     why = std::move(*told);
@@ -369,14 +431,14 @@ void Main::putSequenceNo() {
 
 void Main::saveSequenceNo() {
   putSequenceNo();
-  mainSo_->flush();
+  flushMain();
 }
 
 bool Main::markRecord(const char* key, std::span<int> record, int n) {
   if (n < 0 || n >= static_cast<int>(record.size()) || record[static_cast<std::size_t>(n)] == 1) return false;
   record[static_cast<std::size_t>(n)] = 1;
   put(*mainSo_, key, record);
-  mainSo_->flush();
+  flushMain();
   return true;
 }
 
@@ -388,7 +450,7 @@ bool Main::saveEndReviewFlg(int endNo) { return markRecord("endReviewPopFlg", en
 
 void Main::saveInt(const char* key, int value) {
   put(*mainSo_, key, value);
-  mainSo_->flush();
+  flushMain();
 }
 
 void Main::saveTutoFlg() { saveInt("tutoFlg", tutoFlg); }
@@ -571,9 +633,11 @@ void Main::unlistenIdle() {
 
 // --- Screens
 
-// A save that failed is told in the window, not only on stderr: the player may be about to quit.
+// A save that failed is told in the window, not only on stderr: the player may be about to quit. A library
+// without the notice starts all the same, with an empty clip in its place, as for any symbol it lacks.
 void Main::createSaveNotice() {
-  auto notice = rt::Runtime::current().symbols().create("SaveNotice");
+  std::shared_ptr<rt::DisplayObject> notice = rt::Runtime::current().symbols().create("SaveNotice");
+  if (!notice) notice = rt::make<rt::MovieClip>();
   notice->name = "save_notice";
   notice->x = 20;
   notice->y = 8;
@@ -853,7 +917,7 @@ bool Main::returnedLate() const {
 // Every write but the background time went to storage at once; that one goes now.
 void Main::_exitHandler() {
   unlistenIdle();
-  mainSo_->flush();
+  flushMain();
   rt::Runtime::current().system().exit();
 }
 

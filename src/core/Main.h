@@ -196,6 +196,9 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   bool loadPlayData(int step);
   bool saveSectionData(int sctNo);
   bool loadSectionData(int sctNo);
+  // The snapshot of the section a replay plays, or, when it cannot be played on, that section afresh.
+  // Writes nothing.
+  void loadReplayData(int sctNo);
   bool clearSectionData(int sctNo);
   // One step on. The route holds at its last step: a route longer than that keeps overwriting its last
   // entry with the section entered, so progress is always saved.
@@ -329,6 +332,10 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   rt::SharedObject* sectionStore(int sctNo) const;
   enum class Snapshot { taken, none, unusable };
   bool resume(int step, std::string why);
+  void startAfresh(int sctNo);
+  // Storage holds the snapshot of every step of the route up to this one.
+  bool routeStored(int step) const;
+  void flushMain();
   void reportSave(const std::string& message);
   // Into memory only when all of it can be played on; `why` says what was missing or wrong.
   Snapshot takeSnapshot(int sctNo, std::string& why);
@@ -367,8 +374,8 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   rt::SharedObject* mainSo_ = nullptr;
   // Above every screen while storage lacks what the game holds.
   rt::DisplayObject* saveNotice_ = nullptr;
-  // The main save object's step number could not be used.
-  bool stepLost_ = false;
+  // Why the main save object's step number was not taken as stored; empty when it was.
+  std::string stepLost_;
   std::array<rt::SharedObject*, SECTION_NUM> sectionSo_{};
   std::array<std::optional<rt::Sound>, MAIN_SOUND_NUM> mainSounds_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "runtime/store/SharedObject.h"
 
@@ -56,13 +55,7 @@ bool SaveCheck::failed(std::string_view key) const {
   return std::find(failed_.begin(), failed_.end(), key) != failed_.end();
 }
 
-bool SaveCheck::keepAside() {
-  const auto told = setAside();
-  if (told) std::cerr << "save: " << *told << '\n';
-  return told.has_value();
-}
-
-std::optional<std::string> SaveCheck::setAside() {
+std::optional<std::string> SaveCheck::keepAside() {
   if (failed_.empty()) return std::nullopt;
   std::string keys;
   for (const auto& k : failed_) keys += (keys.empty() ? "" : ", ") + k;

@@ -16,7 +16,7 @@ namespace veltrana {
 
 // Reads one save object through the range tests of its keys and remembers the keys that failed, so that
 // a save file with bad values can be kept aside and only those values start again from their defaults.
-// An absent key is no failure: it simply reads as its default.
+// An absent key fails only where the caller requires it.
 class SaveCheck {
  public:
   explicit SaveCheck(rt::SharedObject& so) : so_(so) {}
@@ -30,11 +30,9 @@ class SaveCheck {
   void require(std::string_view key);
   void fail(std::string_view key);
   bool failed(std::string_view key) const;
-  // When anything failed: moves the file aside and says so on stderr, then true. The caller writes the
-  // good state back.
-  bool keepAside();
-  // The same without a word: what failed and where the file went, for the caller to say.
-  std::optional<std::string> setAside();
+  // When anything failed: moves the file aside and gives what failed and where the file went, for the
+  // caller to say; the caller writes the good state back. Nullopt when nothing failed.
+  std::optional<std::string> keepAside();
 
   // A JSON number that is whole and lies in lo..hi.
   static std::optional<int> wholeNumber(const nlohmann::json& value, int lo, int hi);

@@ -12,6 +12,7 @@
 #include "runtime/net/Http.h"
 #include "runtime/net/WebViews.h"
 #include "runtime/store/LocalStore.h"
+#include "runtime/store/StoreFiles.h"
 #include "runtime/system/System.h"
 
 namespace frontend {
@@ -23,10 +24,11 @@ std::string makeTempDir() {
   return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
+// On one line: the message stands inside the parentheses of a failed `start`.
 bool loadLibrary(rt::Library& library, const std::string& from, std::string& error) {
   std::vector<std::string> errors;
   const bool ok = std::filesystem::is_directory(from) ? library.loadFolder(from, errors) : library.loadFile(from, errors);
-  for (const auto& e : errors) error += e + "\n";
+  for (const auto& e : errors) error += (error.empty() ? "" : "; ") + e;
   return ok;
 }
 
@@ -51,25 +53,42 @@ std::optional<std::vector<fs::path>> saveFilesIn(const std::string& dir, std::st
   return files;
 }
 
+// A folder holds a game once it holds the main save object: without it the game starts anew whatever else
+// lies there. With no main save object named, any save file counts.
+std::optional<fs::path> gameIn(const std::vector<fs::path>& files, const std::string& mainFile) {
+  for (const fs::path& file : files)
+    if (mainFile.empty() || file.filename() == mainFile) return file;
+  return std::nullopt;
+}
+
+bool copySaveFile(const fs::path& file, const fs::path& to, std::string& error) {
+  const rt::SaveFileRead read = rt::readSaveFile(file);
+  std::string problem = read.outcome == rt::SaveFileRead::Outcome::read ? "" : read.problem;
+  if (problem.empty() && rt::writeAtomically(to / file.filename(), read.text, problem)) return true;
+  error = "cannot copy " + file.string() + ": " + problem;
+  return false;
+}
+
 // Into a folder made as the game makes its own, and never over a game already there: a player's own saves
-// must not be mixed with, or lost under, the copied one.
-bool copySavedGame(const std::string& from, const std::string& to, std::string& error) {
+// must not be mixed with, or lost under, the copied one. The main save object goes last, each file whole, so
+// that a copy cut short leaves no game behind and the next copy is taken.
+bool copySavedGame(const std::string& from, const std::string& to, const std::string& mainObject, std::string& error) {
   std::error_code ec;
   fs::create_directories(to, ec);
   if (ec) return error = "cannot make the save folder " + to + ": " + ec.message(), false;
   if (fs::equivalent(from, to, ec)) return error = "the saved game " + from + " is the save folder itself", false;
+  const std::string mainFile = mainObject.empty() ? "" : mainObject + ".json";
   const auto held = saveFilesIn(to, error);
   if (!held) return error = "cannot read the save folder " + error, false;
-  if (!held->empty())
-    return error = "the save folder " + to + " already holds a saved game (" + held->front().filename().string() +
+  if (const auto game = gameIn(*held, mainFile))
+    return error = "the save folder " + to + " already holds a saved game (" + game->filename().string() +
                    "); copy " + from + " into an empty one",
            false;
-  const auto files = saveFilesIn(from, error);
+  auto files = saveFilesIn(from, error);
   if (!files) return error = "cannot read the saved game " + error, false;
-  for (const fs::path& file : *files) {
-    fs::copy_file(file, fs::path(to) / file.filename(), ec);
-    if (ec) return error = "cannot copy " + file.string() + ": " + ec.message(), false;
-  }
+  std::stable_partition(files->begin(), files->end(), [&](const fs::path& f) { return f.filename() != mainFile; });
+  for (const fs::path& file : *files)
+    if (!copySaveFile(file, to, error)) return false;
   return true;
 }
 
@@ -94,7 +113,7 @@ bool PlaySession::prepareSaveDir(std::string& error) {
     }
     options_.saveDir = tempDir_;
   }
-  if (!options_.saveFrom.empty() && !copySavedGame(options_.saveFrom, options_.saveDir, error)) return false;
+  if (!options_.saveFrom.empty() && !copySavedGame(options_.saveFrom, options_.saveDir, options_.mainSaveObject, error)) return false;
   saveDirReady_ = true;
   return true;
 }

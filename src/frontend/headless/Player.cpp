@@ -208,8 +208,10 @@ bool Player::waitFor(const Command& c, bool advancing) {
     std::string error;
     rt::DisplayObject* tapTarget = next ? session_->resolve(*next, error) : nullptr;
     if (tapTarget && tapTarget->shownOnStage()) {
-      touch(rt::Input::Kind::Down, centreOf(*tapTarget));
-      touch(rt::Input::Kind::Up, centreOf(*tapTarget));
+      // Read once: the touch-down may replace the screen the target stood on.
+      const rt::Point at = centreOf(*tapTarget);
+      touch(rt::Input::Kind::Down, at);
+      touch(rt::Input::Kind::Up, at);
     } else {
       session_->step();
     }

@@ -23,6 +23,12 @@ bool LocalStore::unsaved() const {
   return std::any_of(objects_.begin(), objects_.end(), [](const auto& o) { return o.second->unsaved(); });
 }
 
+bool LocalStore::flushUnsaved() {
+  for (auto& [name, object] : objects_)
+    if (object->unsaved()) object->flush();
+  return !unsaved();
+}
+
 SharedObject* LocalStore::getLocal(std::string_view name) {
   if (const auto it = objects_.find(name); it != objects_.end()) return it->second.get();
   if (!validName(name)) {

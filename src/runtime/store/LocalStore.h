@@ -22,6 +22,8 @@ class LocalStore {
   const std::string& dir() const { return dir_; }
   // Some object's last write failed: storage lacks part of what the program holds.
   bool unsaved() const;
+  // Writes again every object whose last write failed; true when storage then holds everything.
+  bool flushUnsaved();
 
   static bool validName(std::string_view name);
 

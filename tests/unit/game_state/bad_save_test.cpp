@@ -14,9 +14,36 @@
 namespace veltrana::testing {
 namespace {
 
+// The state a snapshot leaves in memory.
+struct Played {
+  int chapterNo;
+  int sectionNo;
+  std::array<int, 2> meters;
+  std::vector<std::pair<std::string, int>> flags;
+  std::vector<int> items;
+  bool operator==(const Played&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Played& p) {
+  out << "chapter " << p.chapterNo << ", section " << p.sectionNo << ", meters " << p.meters[0] << ' '
+      << p.meters[1] << ", flags";
+  for (const auto& [key, value] : p.flags) out << ' ' << key << '=' << value;
+  out << ", items";
+  for (const int item : p.items) out << ' ' << item;
+  return out;
+}
+
 // Writes the folder a damaged earlier run left, then starts a new run on it.
 class BadSave : public GameStateTest {
  protected:
+  Played played() {
+    std::vector<std::pair<std::string, int>> flagsRead;
+    for (std::size_t i = 0; i < flags().dicKeyArray().size(); ++i)
+      flagsRead.emplace_back(flags().dicKeyArray()[i], flags().dicStatArray()[i]);
+    std::vector<int> held(items().itemArray().begin(), items().itemArray().end());
+    std::erase(held, ItemPro::ITEM_NONE);
+    return {main->chapterNo, main->sectionNo, Main::giwakuArray, flagsRead, held};
+  }
   void startOn(const std::vector<std::pair<std::string, std::string>>& files) {
     main.reset();
     runtime.reset();
@@ -55,11 +82,24 @@ TEST_P(MainValues, AreTakenOnlyWhenTheyPassTheirTest) {
   EXPECT_EQ((*main).*c.field, c.expected);
 }
 
-const json kSaved = {{"initFlg", 1}};
+// A main save object as a new game writes it.
+const json kSaved = {{"initFlg", 1},
+                     {"opFlg", 0},
+                     {"gameStartFlg", 0},
+                     {"sequenceNo", 0},
+                     {"sequenceArray", std::vector<int>(Main::SEQUENCE_NUM_MAX, -1)},
+                     {"badEndClearFlg", std::vector<int>(EndPro::BADEND_NUM, 0)},
+                     {"endClearFlg", std::vector<int>(EndPro::END_NUM, 0)},
+                     {"endReviewPopFlg", std::vector<int>(EndPro::END_NUM, 0)}};
 
 json saved(const char* key, json value) {
   json file = kSaved;
   file[key] = std::move(value);
+  return file;
+}
+
+json without(json file, const char* key) {
+  file.erase(key);
   return file;
 }
 
@@ -84,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         MainValueCase{"StepPastTheRoute", saved("sequenceNo", 125), &Main::sequenceNo, 0, true},
         MainValueCase{"StepHuge", saved("sequenceNo", 1e300), &Main::sequenceNo, 0, true},
         MainValueCase{"StepNull", saved("sequenceNo", nullptr), &Main::sequenceNo, 0, true},
-        MainValueCase{"SaveMarkAsText", {{"initFlg", "1"}, {"tutoFlg", 1}}, &Main::tutoFlg, 0, true}),
+        MainValueCase{"SaveMarkAsText", {{"initFlg", "1"}, {"tutoFlg", 1}}, &Main::tutoFlg, 0, true},
+        MainValueCase{"SaveMarkAbsentFromSaveData", without(saved("tutoFlg", 1), "initFlg"), &Main::tutoFlg, 0, true},
+        MainValueCase{"StepAbsent", without(saved("tutoFlg", 1), "sequenceNo"), &Main::tutoFlg, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BadSave, AnUnusableSaveMarkCountsAsNoSaveData) {
@@ -205,38 +247,10 @@ struct SnapshotCase {
   const char* key;
   json value;  // null: the key is left out
   bool bad;
+  const char* alsoLeftOut = nullptr;
 };
 
-// The state a snapshot leaves in memory.
-struct Played {
-  int chapterNo;
-  int sectionNo;
-  std::array<int, 2> meters;
-  std::vector<std::pair<std::string, int>> flags;
-  std::vector<int> items;
-  bool operator==(const Played&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Played& p) {
-  out << "chapter " << p.chapterNo << ", section " << p.sectionNo << ", meters " << p.meters[0] << ' '
-      << p.meters[1] << ", flags";
-  for (const auto& [key, value] : p.flags) out << ' ' << key << '=' << value;
-  out << ", items";
-  for (const int item : p.items) out << ' ' << item;
-  return out;
-}
-
-class SnapshotValues : public BadSave, public ::testing::WithParamInterface<SnapshotCase> {
- protected:
-  Played played() {
-    std::vector<std::pair<std::string, int>> flagsRead;
-    for (std::size_t i = 0; i < flags().dicKeyArray().size(); ++i)
-      flagsRead.emplace_back(flags().dicKeyArray()[i], flags().dicStatArray()[i]);
-    std::vector<int> held(items().itemArray().begin(), items().itemArray().end());
-    std::erase(held, ItemPro::ITEM_NONE);
-    return {main->chapterNo, main->sectionNo, Main::giwakuArray, flagsRead, held};
-  }
-};
+class SnapshotValues : public BadSave, public ::testing::WithParamInterface<SnapshotCase> {};
 
 // Section 200 at step 0 and section 300 at step 1, the current one, both saved whole; each case spoils one
 // key of 300's snapshot. A snapshot that cannot be played on in full is not played at all: the game resumes
@@ -251,6 +265,7 @@ TEST_P(SnapshotValues, AreTakenOnlyWhenAllOfThemCanBePlayedOn) {
     snapshot.erase(c.key);
   else
     snapshot[c.key] = c.value;
+  if (c.alsoLeftOut) snapshot.erase(c.alsoLeftOut);
   json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
   route[0] = 200;
   route[1] = 300;
@@ -297,6 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
         SnapshotCase{"MeterBelowMin", "giwakuArray", {40, -5}, true},
         SnapshotCase{"OneMeter", "giwakuArray", {40}, true},
         SnapshotCase{"MetersAbsent", "giwakuArray", nullptr, true},
+        SnapshotCase{"FlagsAbsent", "dicKeyArray", nullptr, true, "dicStatArray"},
+        SnapshotCase{"ItemsAbsent", "itemArray", nullptr, true},
         SnapshotCase{"FlagValueNoSectionGives", "dicStatArray", {7, 0}, true},
         SnapshotCase{"FlagValueNegative", "dicStatArray", {1, -1}, true},
         SnapshotCase{"FlagValueFraction", "dicStatArray", {1, 0.5}, true},
@@ -390,6 +407,7 @@ TEST_F(BadSave, AnUnusableStepNumberResumesAtTheRoutesLastWholeStep) {
   const Case cases[] = {
       {"a fraction", withStep(3.5), whole300, 2, 300},
       {"negative", withStep(-1), whole300, 2, 300},
+      {"absent", without(text, "sequenceNo").dump(), whole300, 2, 300},
       {"a duplicate key whose last copy is bad", twice, whole300, 2, 300},
       {"a fraction, and the last step's snapshot spoilt", withStep(3.5), json{{"initFlg", "1"}}, 1, 200},
   };
@@ -411,6 +429,135 @@ TEST_F(BadSave, AnUnusableStepNumberResumesAtTheRoutesLastWholeStep) {
     boot();
     EXPECT_EQ(saveLines(::testing::internal::GetCapturedStderr()), "") << "said once";
     EXPECT_EQ(main->sequenceNo, c.step);
+  }
+}
+
+// A game under way at step 2 (section 300) with ending 2 cleared, its main save object lacking one key that
+// every save writes: the file is kept aside as it was, said once, and the game goes on as for a wrong value.
+TEST_F(BadSave, AMainObjectLackingAKeyEverySaveWritesIsKeptAside) {
+  json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
+  route[0] = 0;
+  route[1] = 200;
+  route[2] = 300;
+  json whole = saved("sequenceArray", route);
+  whole["sequenceNo"] = 2;
+  whole["endClearFlg"][2] = 1;
+  struct Case {
+    const char* key;
+    int step;
+    int endCleared;
+  };
+  const Case cases[] = {
+      {"initFlg", 0, 0},  // no save mark: no save data, as for a mark that is wrong
+      {"sequenceNo", 2, 1},  // the route's last whole step
+      {"sequenceArray", 0, 1},  // no route to resume on
+      {"endClearFlg", 2, 0},
+      {"badEndClearFlg", 2, 1},
+      {"endReviewPopFlg", 2, 1},
+      {"opFlg", 2, 1},
+      {"gameStartFlg", 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const json text = without(whole, c.key);
+    ::testing::internal::CaptureStderr();
+    startOn({{"veltrana", text.dump()},
+             {snapshotName(0), wholeSnapshot(0, 0, {20, 0}).dump()},
+             {snapshotName(200), wholeSnapshot(2, 200, {30, 50}).dump()},
+             {snapshotName(300), wholeSnapshot(3, 300, {40, 60}).dump()}});
+    const std::string told = saveLines(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(main->sequenceNo, c.step);
+    EXPECT_EQ(main->endClearFlg[2], c.endCleared);
+    ASSERT_TRUE(keptAside("veltrana"));
+    EXPECT_EQ(json::parse(readFile(fs::path(saveDir) / "veltrana.json.corrupt")), text);
+    const std::string aside = "save: " + file("veltrana").string() + ": unusable " + c.key;
+    EXPECT_EQ(told.find(aside), 0u) << told;
+    EXPECT_EQ(told.find(aside, 1), std::string::npos) << "said once: " << told;
+    expectSettled("veltrana");
+    EXPECT_EQ(main->sequenceNo, c.step);
+  }
+}
+
+TEST_F(BadSave, AFreshInstallIsNoDamagedSave) {
+  for (const auto& files : {std::vector<std::pair<std::string, std::string>>{},
+                            std::vector<std::pair<std::string, std::string>>{{"veltrana", R"({"soundNgSE":1})"}}}) {
+    ::testing::internal::CaptureStderr();
+    startOn(files);
+    EXPECT_EQ(saveLines(::testing::internal::GetCapturedStderr()), "");
+    EXPECT_FALSE(keptAside("veltrana"));
+    EXPECT_EQ(stored("veltrana")["initFlg"], 1);
+  }
+}
+
+// The current step's snapshot cannot be played on and no step before it is whole: the step starts its own
+// section afresh, with a new game's meters, flags and items, stores that and says so once.
+TEST_F(BadSave, AStepWithNoWholeStepBeforeItStartsItsOwnSectionAfresh) {
+  json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
+  route[0] = 0;
+  route[1] = 100;
+  json mainObject = saved("sequenceArray", route);
+  mainObject["sequenceNo"] = 1;
+  json spoilt = wholeSnapshot(1, 100, {40, 60}, {"KEY"}, {1});
+  spoilt["chapterNo"] = 99;
+  struct Case {
+    const char* name;
+    std::optional<json> snapshot;
+  };
+  const Case cases[] = {{"spoilt", spoilt}, {"missing", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::string, std::string>> files = {{"veltrana", mainObject.dump()}};
+    if (c.snapshot) files.emplace_back(snapshotName(100), c.snapshot->dump());
+    ::testing::internal::CaptureStderr();
+    startOn(files);
+    const std::string told = saveLines(::testing::internal::GetCapturedStderr());
+    const Played afresh{1, 100, {20, 0}, {}, {}};
+    EXPECT_EQ(played(), afresh);
+    EXPECT_EQ(main->sequenceNo, 1);
+    EXPECT_EQ(keptAside(snapshotName(100)), c.snapshot.has_value());
+    EXPECT_EQ(told.find("save: resumed at step 1 (section 100) from the section's start: "), 0u) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    json afreshStored = wholeSnapshot(1, 100, {20, 0});
+    afreshStored.update({{"modeFlg", 0}, {"exp", 0}});
+    EXPECT_EQ(stored(snapshotName(100)), afreshStored);
+    ::testing::internal::CaptureStderr();
+    boot();
+    EXPECT_EQ(saveLines(::testing::internal::GetCapturedStderr()), "") << "said once";
+    EXPECT_EQ(played(), afresh);
+  }
+}
+
+// A replay from the gallery plays the section it chose: afresh where its snapshot cannot be played on, and
+// it writes nothing.
+TEST_F(BadSave, AReplayWhoseSnapshotCannotBePlayedOnPlaysItsOwnSectionAfresh) {
+  json spoilt = wholeSnapshot(0, 3, {40, 60}, {"INTERPHONE"}, {9});
+  struct Case {
+    const char* name;
+    int sctNo;
+    int chapter;
+    std::optional<json> snapshot;
+  };
+  const Case cases[] = {
+      {"a bad end's section spoilt", 3, 0, spoilt},
+      {"a bad end's section missing", 3, 0, std::nullopt},
+      {"an ending's first section spoilt", 1402, 6, wholeSnapshot(7, 1402, {40, 60})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::string, std::string>> files = {{"veltrana", kSaved.dump()}};
+    if (c.snapshot) files.emplace_back(snapshotName(c.sctNo), c.snapshot->dump());
+    startOn(files);
+    flags().setObjStat("KEY", 1);
+    Main::giwakuArray = {70, 80};
+    main->chapterNo = c.chapter;
+    main->sectionNo = c.sctNo;
+    ::testing::internal::CaptureStderr();
+    main->loadReplayData(c.sctNo);
+    const std::string told = saveLines(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(played(), (Played{c.chapter, c.sctNo, {20, 0}, {}, {}}));
+    EXPECT_EQ(keptAside(snapshotName(c.sctNo)), c.snapshot.has_value());
+    EXPECT_FALSE(fs::exists(file(snapshotName(c.sctNo)))) << "nothing written";
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), c.snapshot ? 1 : 0) << told;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "frontend/headless/Script.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/library/SymbolRegistry.h"
+#include "runtime/store/StoreFiles.h"
 
 namespace frontend {
 namespace {
@@ -24,6 +25,24 @@ class Toggle : public rt::MovieClip {
  public:
   Toggle() : MovieClip("Toggle") { addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Toggle::onDown); }
   void onDown(rt::MouseEvent&) { gotoAndStop(currentFrame() == 1 ? 2 : 1); }
+};
+
+// Leaves the stage on a touch, as a card that opens the next screen does.
+class Vanishing : public rt::MovieClip {
+ public:
+  Vanishing() : MovieClip("Toggle") { addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Vanishing::onDown); }
+  void onDown(rt::MouseEvent&) {
+    const auto gone = parent()->removeChild(this);
+  }
+};
+
+// A game whose way on is always the switch.
+class SwitchProbe : public GameProbe {
+ public:
+  std::optional<std::string> query(std::string_view, const std::vector<std::string>&) override { return std::nullopt; }
+  rt::DisplayObject* pathRoot(std::string_view) override { return nullptr; }
+  std::optional<std::string> nextPath() override { return "switch"; }
+  std::optional<std::string> choicePath(int) override { return std::nullopt; }
 };
 
 struct Result {
@@ -346,6 +365,15 @@ TEST(PlayerTest, ASavedGameIsCopiedIntoAnEmptySaveFolderOnly) {
   std::ifstream kept(held / "veltrana.json");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), R"({"step":9})");
   EXPECT_EQ(names(game), gameFiles);
+
+  // Cut short after its first file: the main save object comes last, so no game is left to refuse the next.
+  const fs::path cut = top / "cut";
+  rt::storeFaults().changesLeft = 1;
+  playFrom(cut, 1);
+  rt::storeFaults() = {};
+  const std::vector<std::string> left = names(cut);
+  EXPECT_EQ(std::count(left.begin(), left.end(), "veltrana.json"), 0);
+  EXPECT_EQ(playFrom(cut, 1), "") << "the next copy is taken";
   std::error_code ec;
   fs::remove_all(top, ec);
 }
@@ -360,6 +388,38 @@ TEST(PlayerTest, RestartKeepsTheSaveFolderAndBackgroundStopsFrames) {
       "expect frame lamp 1\n"
       "expect not saved nothing 1\n");
   EXPECT_EQ(r.failed, 0) << r.out;
+}
+
+// The touch that goes on may take its target off the stage: the touch ends where it began.
+TEST(PlayerTest, AdvancingEndsItsTouchWhereItBeganWhenTheTargetGoes) {
+  PlayOptions options = fixtureOptions();
+  options.registerClasses = [](rt::SymbolRegistry& s) { s.add<Vanishing>("Toggle"); };
+  options.makeProbe = [](rt::Runtime&) { return std::make_unique<SwitchProbe>(); };
+  std::ostringstream out;
+  Player player(options, out);
+  player.run(parsed("start\nadvance-until not exists switch within 5\n"));
+  EXPECT_EQ(player.failed(), 0) << out.str();
+}
+
+TEST(PlayerTest, AStartThatFailsSaysWhyOnOneLine) {
+  namespace fs = std::filesystem;
+  std::string pattern = ::testing::TempDir() + "player-library-XXXXXX";
+  ASSERT_TRUE(mkdtemp(pattern.data()));
+  const fs::path library = pattern;
+  std::ofstream(library / "a.json") << "{";
+  std::ofstream(library / "b.json") << "[";
+  PlayOptions options = fixtureOptions();
+  options.library = library.string();
+  std::ostringstream out;
+  Player player(options, out);
+  player.run(parsed("start\n"));
+  const std::string said = out.str();
+  EXPECT_EQ(player.failed(), 1);
+  EXPECT_EQ(said.find("t.play:1: failed: start ("), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_TRUE(said.ends_with(")\n")) << said;
+  std::error_code ec;
+  fs::remove_all(library, ec);
 }
 
 }  // namespace

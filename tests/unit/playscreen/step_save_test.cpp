@@ -145,5 +145,42 @@ TEST_F(StepSave, AnEndingRecordThatCannotBeWrittenIsToldInTheWindowUntilALaterSa
   EXPECT_FALSE(notice.visible);
 }
 
+// A full disk for one step: that step stays out of the stored route until its snapshot is stored, the next
+// save writes it again, and the window's notice goes once storage holds everything.
+TEST_F(StepSave, AStepThatCouldNotBeSavedEntersTheStoredRouteWithItsSnapshotOnly) {
+  const auto& notice = *main->getChild<rt::DisplayObject>("save_notice");
+  const StepState room = standInTheRoom();
+  rt::storeFaults().full = true;
+  solveTheRoom();
+  frame();
+  EXPECT_TRUE(notice.visible);
+  EXPECT_EQ(stored("veltrana")["sequenceNo"], room.step);
+  EXPECT_EQ(stored("veltrana")["sequenceArray"][4], -1);
+
+  rt::storeFaults().full = false;
+  main->sectionNo = kStart;
+  main->advanceSequenceNo();
+  EXPECT_TRUE(main->savePlayData(main->sequenceNo));
+  frame();
+  EXPECT_FALSE(notice.visible);
+  EXPECT_EQ(stored("veltrana")["sequenceNo"], 5);
+  EXPECT_EQ(stored("veltrana")["sequenceArray"][4], kPlain);
+  EXPECT_EQ(stored(snapshot(kPlain))["sectionNo"], kPlain) << "written again with the next save";
+}
+
+// Any later save gets a snapshot a full disk held back into storage.
+TEST_F(StepSave, ASnapshotHeldBackIsWrittenWithTheNextSaveOfAnyKind) {
+  const auto& notice = *main->getChild<rt::DisplayObject>("save_notice");
+  standInTheRoom();
+  rt::storeFaults().full = true;
+  solveTheRoom();
+  rt::storeFaults().full = false;
+  main->tutoFlg = 1;
+  main->saveTutoFlg();
+  frame();
+  EXPECT_FALSE(notice.visible);
+  EXPECT_EQ(stored(snapshot(kPlain))["sectionNo"], kPlain);
+}
+
 }  // namespace
 }  // namespace veltrana::testing
