@@ -81,6 +81,22 @@ TEST_F(PhoneLibrary, EachUnansweredMarkStandsByItsOwnName) {
   }
 }
 
+// The phone's frame closes round its pages on every side: nothing of the page under the phone shows between them.
+// An outline is drawn centred on its box's edge.
+TEST_F(PhoneLibrary, ThePhonesFrameMeetsItsPages) {
+  const rt::SymbolDef* phone = runtime->library().find("Smapho");
+  const rt::SymbolDef* body = runtime->library().find("SmaphoBody");
+  ASSERT_TRUE(phone && body);
+  const auto frame = std::find_if(body->art.begin(), body->art.end(),
+                                  [](const rt::ArtRange& a) { return a.item.line && !a.item.fill; });
+  ASSERT_TRUE(frame != body->art.end());
+  const rt::Rect& edge = frame->item.rect;
+  const double half = frame->item.lineWidth / 2;
+  EXPECT_LE(edge.x + half, 0) << "a gap on the left";
+  EXPECT_GE(edge.right() - half, phone->width) << "a gap on the right";
+  EXPECT_GE(edge.bottom() - half, phone->height) << "a gap at the foot";
+}
+
 TEST_F(PhoneLibrary, ClipsCarryTheFramesAndLabelsTheCodeRunsTo) {
   struct Clip {
     const char* name;
