@@ -58,6 +58,8 @@ class GameScene : public rt::MovieClip,
   static constexpr int LIME_THROUGH_GIWAKU = 5;
   // How much lower the board, the item panel and the saving mark stand while no footer ad has loaded.
   static constexpr int NO_AD_SHIFT = 50;
+  // While a line shows in a room the item panel stands this much higher, above the board and its name plate.
+  static constexpr int ITEM_PANEL_RISE = 320;
 
   // Built, its first section loaded (and in story mode saved), but not running until _start. Without a
   // shell the screen has no ads and no way out; sections come from `sections`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "core/GameShell.h"
 #include "core/Main.h"
@@ -25,11 +26,16 @@ constexpr double kNoAdCloseShiftY = 30;
 
 std::string percent(int value) { return std::to_string(value) + "%"; }
 
+// A fall is good news for the player: it is drawn in its own colour, never in the authored red of a rise.
+constexpr std::string_view kFallColour = "#2E8B57";
+
 // The change as asked for: "+5%", "-3%", or nothing for no change.
-std::string changeText(int change) {
-  if (change == 0) return "";
-  const std::string text = percent(change);
-  return change > 0 ? "+" + text : text;
+void showChange(rt::TextField& field, int change) {
+  if (change < 0) {
+    field.setHtmlText("<font color=\"" + std::string(kFallColour) + "\">" + percent(change) + "</font>");
+    return;
+  }
+  field.setText(change > 0 ? "+" + percent(change) : "");
 }
 
 int sign(int v) { return (v > 0) - (v < 0); }
@@ -88,7 +94,7 @@ void KaihiPop::_set(std::array<int, CHARA_NUM> requested) {
   for (int i = 0; i < CHARA_NUM; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const int before = giwakuArray[k];
-    if (rt::TextField* text = effectText(i)) text->setText(changeText(requested[k]));
+    if (rt::TextField* text = effectText(i)) showChange(*text, requested[k]);
     const int cut = std::clamp(before + requested[k], Main::GIWAKU_MIN, Main::GIWAKU_MAX) - before;
     giwakuDefArray[k] = cut;
     dispDefArray[k] = sign(cut);

@@ -179,6 +179,8 @@ void SctSelectPop::addLines(int sctNo, int& n, std::size_t& rows, std::size_t& h
     SectionMidashi* heading = headingSlot(headings++);
     heading->_set(midashi);
     heading->y = BTN_STD_Y + BTN_HEIGHT * n++;
+  } else if (n == 0) {
+    ++n;  // a page with no heading at its top (the last chapter's) keeps that line, so its rows stand as elsewhere
   }
   MapSectionBtn* row = rowSlot(rows++);
   row->y = BTN_STD_Y + BTN_HEIGHT * n++;

@@ -19,6 +19,9 @@ struct Glyph {
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
+// The fewest characters a wrapped paragraph's last line holds where it can.
+constexpr std::size_t kShortestTail = 2;
+
 // Spaces hang at the end of a line, so a line may break after them but never before one; CJK text
 // breaks between any two characters, except before a closing mark, which stays with what it closes.
 bool breakBetween(char32_t before, char32_t after) {
@@ -65,10 +68,26 @@ class LineBuilder {
       return;
     }
     while (start < end) {
-      std::size_t cut = wrapEnd(start, end);
+      std::size_t cut = keepTailCompany(start, wrapEnd(start, end), end);
       line(start, cut, cut < end);
       start = cut;
     }
+  }
+
+  // A paragraph's last line never holds one character alone ("吗。" under a full line): when the rest after `cut`
+  // is that short, the line ends at the break before, so the character takes its neighbour down with it.
+  std::size_t keepTailCompany(std::size_t start, std::size_t cut, std::size_t end) const {
+    if (cut >= end || wrapEnd(cut, end) != end || characters(cut, end) >= kShortestTail) return cut;
+    for (std::size_t b = cut - 1; b > start; --b)
+      if (breakBetween(glyphs_[b - 1].c, glyphs_[b].c)) return wrapEnd(b, end) == end ? b : cut;
+    return cut;
+  }
+
+  // Characters in [start, end), not counting spaces and closing marks.
+  std::size_t characters(std::size_t start, std::size_t end) const {
+    return static_cast<std::size_t>(std::count_if(glyphs_.begin() + static_cast<std::ptrdiff_t>(start),
+                                                  glyphs_.begin() + static_cast<std::ptrdiff_t>(end),
+                                                  [](const Glyph& g) { return !isSpace(g.c) && !closesPhrase(g.c); }));
   }
 
   // Where the line that starts at `start` has to end so that it fits the wrap width.

@@ -32,12 +32,19 @@ TEST_F(Kaihi, CountsOnePointAFrameToTheClampedValueThenShowsTheButton) {
       {{97, 40}, {5, 5}, "+5% +5%", {"98% 41%", "99% 42%", "100% 43%", "100% 44%", "100% 45%", "100% 45% x"}},
       {{30, 10}, {0, -3}, " -3%", {"30% 9%", "30% 8%", "30% 7%", "30% 7% x"}},
       {{2, 0}, {-5, 0}, "-5% ", {"1% 0%", "0% 0%", "0% 0% x"}},
+      {{10, 10}, {3, -2}, "+3% -2%", {"11% 9%", "12% 8%", "13% 8%", "13% 8% x"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.effects);
     raise(c.before, c.change);
     ASSERT_EQ(pop().stat, 2);
     EXPECT_EQ(pop().effectText(0)->text() + " " + pop().effectText(1)->text(), c.effects);
+    for (int i = 0; i < 2; ++i) {
+      if (c.change[static_cast<std::size_t>(i)] == 0) continue;
+      const rt::TextField& effect = *pop().effectText(i);
+      const bool inRisingRed = effect.layout().lines.front().runs.front().color == effect.defaultTextFormat().color;
+      EXPECT_EQ(inRisingRed, c.change[static_cast<std::size_t>(i)] > 0) << "a fall has its own colour";
+    }
     EXPECT_EQ(kaihiText(0), std::to_string(c.before[0]) + "%");
     for (const std::string& expected : c.frames) {
       frame();

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "PhoneTest.h"
+#include "runtime/text/Unicode.h"
 
 namespace veltrana::testing {
 namespace {
@@ -49,6 +52,49 @@ TEST_F(PhoneLibrary, TheResultPopupLeavesTheCountdownBoardInView) {
     if (c.name == "timeLimit_board") boardBottom = c.y + board->height;
   ASSERT_GT(boardBottom, 0);
   EXPECT_GE(rt::artBounds(result->artOn(57)).y, boardBottom);
+}
+
+// The result's mark of a message left unanswered stands beside the name of the one it means, not between the two.
+TEST_F(PhoneLibrary, EachUnansweredMarkStandsByItsOwnName) {
+  constexpr double kBeside = 12;
+  const rt::SymbolDef* result = runtime->library().find("KaihiPop");
+  const rt::SymbolDef* mark = runtime->library().find("KaihiLimeMark");
+  ASSERT_TRUE(result && mark);
+  // Each name's words, centred in their box, a full-width character each.
+  std::vector<rt::Rect> names;
+  for (const char* name : {"瑟兰娜", "现女友"})
+    for (const rt::ArtRange& a : result->art)
+      if (a.item.caption == name) {
+        const double width = static_cast<double>(rt::decodeUtf8(name).size()) * a.item.captionSize;
+        names.push_back({a.item.rect.x + (a.item.rect.width - width) / 2, a.item.rect.y, width, a.item.rect.height});
+      }
+  ASSERT_EQ(names.size(), 2u);
+  auto gap = [](const rt::Rect& a, const rt::Rect& b) { return std::max({0.0, a.x - b.right(), b.x - a.right()}); };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto at = std::find_if(result->children.begin(), result->children.end(),
+                                 [&](const rt::ChildDef& c) { return c.name == "lime_mark" + std::to_string(i); });
+    ASSERT_TRUE(at != result->children.end()) << i;
+    const rt::Rect shown{at->x, at->y, mark->width, mark->height};
+    EXPECT_LE(gap(shown, names[i]), kBeside) << "mark " << i;
+    EXPECT_LT(gap(shown, names[i]), gap(shown, names[1 - i])) << "mark " << i;
+    EXPECT_TRUE(shown.y < names[i].bottom() && names[i].y < shown.bottom()) << "mark " << i;
+  }
+}
+
+// The phone's frame closes round its pages on every side: nothing of the page under the phone shows between them.
+// An outline is drawn centred on its box's edge.
+TEST_F(PhoneLibrary, ThePhonesFrameMeetsItsPages) {
+  const rt::SymbolDef* phone = runtime->library().find("Smapho");
+  const rt::SymbolDef* body = runtime->library().find("SmaphoBody");
+  ASSERT_TRUE(phone && body);
+  const auto frame = std::find_if(body->art.begin(), body->art.end(),
+                                  [](const rt::ArtRange& a) { return a.item.line && !a.item.fill; });
+  ASSERT_TRUE(frame != body->art.end());
+  const rt::Rect& edge = frame->item.rect;
+  const double half = frame->item.lineWidth / 2;
+  EXPECT_LE(edge.x + half, 0) << "a gap on the left";
+  EXPECT_GE(edge.right() - half, phone->width) << "a gap on the right";
+  EXPECT_GE(edge.bottom() - half, phone->height) << "a gap at the foot";
 }
 
 TEST_F(PhoneLibrary, ClipsCarryTheFramesAndLabelsTheCodeRunsTo) {

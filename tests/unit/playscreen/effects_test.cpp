@@ -85,5 +85,35 @@ TEST_F(Effects, TheBoardAndMarkStandLowerUntilAnAdHasLoaded) {
   EXPECT_EQ(mark.y, 580);
 }
 
+// In a room the item panel keeps clear of the board and its name plate while a line shows, and of the footer ad
+// once it shows; it stands on the stage in both layouts.
+TEST_F(Effects, InARoomTheItemPanelStandsClearOfTheBoardAndTheFooterAd) {
+  constexpr rt::Rect kFooterAd{0, 860, 640, 100};
+  auto meets = [](const rt::Rect& a, const rt::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+  };
+  standAt(kTapRoom);
+  playShown();
+  ASSERT_TRUE(scene->section->isNazoSection());
+  for (bool line : {false, true}) {
+    if (line) scene->openSerifBoard("我", "一句话");
+    for (bool ads : {false, true}) {
+      SCOPED_TRACE(std::string(line ? "a line" : "no line") + (ads ? ", ads" : ", no ads"));
+      shell.gate = ads;
+      frame();
+      // The panel itself, not the list that slides out above it when touched.
+      const auto& at = child<rt::MovieClip>("item_panel");
+      const rt::Rect panel{at.x, at.y, at.symbol()->width, at.symbol()->height};
+      EXPECT_TRUE(panel.y >= 0 && panel.bottom() <= 960);
+      if (line) {
+        EXPECT_FALSE(meets(panel, scene->serif_board->getBounds(nullptr)));
+      }
+      if (ads) {
+        EXPECT_FALSE(meets(panel, kFooterAd));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace veltrana::testing

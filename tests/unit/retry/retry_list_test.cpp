@@ -152,10 +152,14 @@ TEST_F(RetryListTest, PagesFollowTheChaptersAndOpenOnTheCurrentOne) {
   EXPECT_EQ(child("_footer")->currentFrame(), 6);
   EXPECT_TRUE(child("prev_btn")->visible);
   EXPECT_FALSE(child("next_btn")->visible);
+  // Every page's first row stands on the line under its heading, the last page's too, which has none.
+  EXPECT_EQ(line(*rows()[0]), 1);
+  EXPECT_EQ(list->scrollObjNum, 3);
 
   for (int page = 4; page >= 0; --page) {
     tap(centre(*child("prev_btn")));
     EXPECT_EQ(list->pageNo, page);
+    EXPECT_EQ(line(*rows()[0]), 1) << page;
     EXPECT_EQ(child("_footer")->currentFrame(), page + 1);
     EXPECT_EQ(bar->getChild<rt::MovieClip>("dot" + std::to_string(page))->currentFrame(), 2);
     EXPECT_TRUE(child("next_btn")->visible);

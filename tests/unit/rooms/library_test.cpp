@@ -10,6 +10,7 @@
 #include "core/GameScene.h"
 #include "core/Mono.h"
 #include "core/Room.h"
+#include "core/props/PropClasses.h"
 #include "frontend/render/FontSet.h"
 #include "runtime/library/Library.h"
 #include "runtime/library/SymbolDef.h"
@@ -130,28 +131,51 @@ rt::Rect captionArea(const rt::ArtItem& item) {
 
 TEST_F(RoomLibrary, TheStoryHasItsTwelveRooms) { EXPECT_EQ(rooms().size(), 12u); }
 
+// A picture at `at` in its view: a border where a tap area holds it, dim decoration without one elsewhere.
+void expectLooksAsItActs(const rt::ArtItem& item, const rt::Rect& at, const std::vector<rt::Rect>& areas,
+                         const std::string& what) {
+  const bool tappable = std::any_of(areas.begin(), areas.end(), [&](const rt::Rect& r) { return inside(at, r); });
+  if (tappable) {
+    EXPECT_TRUE(item.line.has_value()) << what << ": can be tapped and has no border";
+    return;
+  }
+  EXPECT_FALSE(item.line.has_value()) << what << ": cannot be tapped and has a border";
+  EXPECT_LE(item.fillAlpha, kDecorationMostAlpha) << what;
+  if (!item.caption.empty()) {
+    EXPECT_EQ(item.captionColor, kDecorationCaption) << what;
+  }
+}
+
+// The view's own pictures and its props, on every frame a prop can show.
 TEST_F(RoomLibrary, WhatCanBeTappedHasABorderAndWhatCannotIsDimDecoration) {
   for (const auto& room : rooms())
     for (const View& v : viewsOf(*room)) {
       if (v.bg->playFlg == 1) continue;  // a short scene played in the room, nothing to look for
       const std::vector<rt::Rect> areas = tapAreas(*room, v);
       for (const rt::ArtRange& a : v.bg->symbol()->art) {
-        const rt::ArtItem& item = a.item;
-        if (item.rect == kStage || item.rect == kTitleBand) continue;
-        const bool tappable =
-            std::any_of(areas.begin(), areas.end(), [&](const rt::Rect& r) { return inside(item.rect, r); });
-        const std::string what = v.where() + " \"" + item.caption + "\"";
-        if (tappable) {
-          EXPECT_TRUE(item.line.has_value()) << what << ": can be tapped and has no border";
-        } else {
-          EXPECT_FALSE(item.line.has_value()) << what << ": cannot be tapped and has a border";
-          EXPECT_LE(item.fillAlpha, kDecorationMostAlpha) << what;
-          if (!item.caption.empty()) {
-            EXPECT_EQ(item.captionColor, kDecorationCaption) << what;
-          }
-        }
+        if (a.item.rect == kStage || a.item.rect == kTitleBand) continue;
+        expectLooksAsItActs(a.item, a.item.rect, areas, v.where() + " \"" + a.item.caption + "\"");
       }
+      for (const Mono* prop : propsOf(*v.bg))
+        for (const rt::ArtRange& a : prop->symbol()->art)
+          expectLooksAsItActs(a.item, prop->getBounds(v.bg), areas,
+                              v.where() + " prop " + prop->flagKey + " \"" + a.item.caption + "\"");
     }
+}
+
+// A prop stands inside a box of its view (the thing whose state it shows) or clear of every box, never half out
+// of one.
+TEST_F(RoomLibrary, NoPropStandsHalfOutOfABox) {
+  for (const auto& room : rooms())
+    for (const View& v : viewsOf(*room))
+      for (const Mono* prop : propsOf(*v.bg)) {
+        const rt::Rect at = prop->getBounds(v.bg);
+        for (const rt::ArtRange& a : v.bg->symbol()->art)
+          if (a.item.rect != kStage) {
+            EXPECT_TRUE(!meets(at, a.item.rect) || inside(at, a.item.rect))
+                << v.where() << ": " << prop->flagKey << " stands half out of \"" << a.item.caption << "\"";
+          }
+      }
 }
 
 TEST_F(RoomLibrary, EveryViewShowsItsTitleBand) {
@@ -233,7 +257,13 @@ struct Shown {
   rt::ArtItem item;  // its box in stage coordinates
   std::string where;
   bool isProp;  // a room's prop, whose captions the rooms' rule holds
+  bool showsAFlag = false;  // a prop of the story's flags
 };
+
+bool showsAFlag(std::string_view symbol) {
+  const auto props = propClasses();
+  return std::any_of(props.begin(), props.end(), [&](const PropClass& p) { return p.name == symbol; });
+}
 
 rt::Rect placed(const rt::Rect& r, const rt::ChildDef& c) {
   return {c.x + r.x * c.scaleX, c.y + r.y * c.scaleY, r.width * c.scaleX, r.height * c.scaleY};
@@ -256,7 +286,7 @@ std::vector<Shown> shownOn(const rt::Library& library, int sctNo, int frame) {
       rt::ArtItem item = a.item;
       item.rect = placed(item.rect, child);
       item.captionSize *= child.scaleY;
-      out.push_back({item, where + " prop " + child.name, true});
+      out.push_back({item, where + " prop " + child.name, true, showsAFlag(child.symbol)});
     }
   }
   return out;
@@ -320,6 +350,19 @@ TEST_F(NovelLibrary, EveryCaptionKeepsItsLinesClearOfItsFrame) {
     const rt::Rect words = captionArea(s.item);
     EXPECT_GE(words.x - s.item.rect.x, kCaptionMargin)
         << s.where << ": \"" << s.item.caption << "\" touches its frame's border";
+  }
+}
+
+// A prop on a page stands inside the page's picture frame, never below it where the phone button, the saving mark
+// and the board come.
+TEST_F(NovelLibrary, EveryPropStandsInsideItsPagesFrame) {
+  const std::vector<Shown> shown = novelPictures(runtime->library());
+  for (const Shown& prop : shown) {
+    if (!prop.showsAFlag) continue;
+    const std::string page = prop.where.substr(0, prop.where.find(" prop "));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const Shown& s) {
+      return !s.isProp && s.where == page && inside(prop.item.rect, s.item.rect);
+    })) << prop.where << ": \"" << prop.item.caption << "\" stands outside the page's frame";
   }
 }
 

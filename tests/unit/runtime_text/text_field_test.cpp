@@ -98,7 +98,7 @@ TEST(TextField, WrapsLatinAtSpacesWherePossible) {
       {"at the space, which hangs", "hello world", advanceOf("hello w") + 4, {"hello ", "world"}},
       {"runs of spaces hang together", "ab   cd", advanceOf("ab c") + 4, {"ab   ", "cd"}},
       {"a word longer than the box breaks by characters", "abcdefgh", advanceOf("abcde") + 4, {"abcde", "fgh"}},
-      {"between CJK and Latin", "ab中文", advanceOf("ab中") + 4, {"ab中", "文"}},
+      {"between CJK and Latin", "ab中文字", advanceOf("ab中") + 4, {"ab中", "文字"}},
       {"an exact fit stays on the line", "中文中文", advanceOf("中文中文") + 4, {"中文中文"}},
   };
   for (const auto& c : cases) {
@@ -109,19 +109,26 @@ TEST(TextField, WrapsLatinAtSpacesWherePossible) {
 }
 
 // A closing mark stays with what it closes: the character before it goes down to the next line with it, and
-// where no break is left before it, it hangs past the edge.
-TEST(TextField, NeverStartsAWrappedLineWithAClosingMark) {
+// where no break is left before it, it hangs past the edge. A wrapped paragraph's last line holds two characters
+// at least where a break allows: one left alone under a full line takes its neighbour down with it.
+TEST(TextField, BreaksCJKNeverBeforeAClosingMarkNorLeavingALastCharacterAlone) {
   struct Case {
     const char* what;
+    const char* fits;  // what one line holds
     std::string text;
     std::vector<std::string> lines;
   } cases[] = {
-      {"a full stop at the edge", "中文。", {"中", "文。"}},
-      {"an ellipsis and a bracket, hanging", "中文……」", {"中", "文……」"}},
-      {"a comma mid-line, and a break after it", "中文，中", {"中", "文，", "中"}},
+      {"a full stop at the edge", "中文", "中文。", {"中", "文。"}},
+      {"an ellipsis and a bracket, hanging", "中文", "中文……」", {"中", "文……」"}},
+      {"a comma mid-line, and a break after it", "中文", "中文，中", {"中", "文，", "中"}},
+      {"a character and its full stop", "中文中文", "中文中文吗。", {"中文中", "文吗。"}},
+      {"a character alone", "中文中文", "中文中文吗", {"中文中", "文吗"}},
+      {"two stay as they are", "中文中文", "中文中文好吗。", {"中文中文", "好吗。"}},
+      {"only a paragraph's last line", "中文中文", "中文中文吗。\n中", {"中文中", "文吗。", "中"}},
+      {"a comma goes down with the character before it", "中文中文", "中文中，吗", {"中文", "中，吗"}},
   };
   for (const auto& c : cases) {
-    auto f = field(advanceOf("中文") + 4, 100, true, true);
+    auto f = field(advanceOf(c.fits) + 4, 200, true, true);
     f->setText(c.text);
     EXPECT_EQ(lineTexts(*f), c.lines) << c.what;
   }

@@ -179,9 +179,20 @@ TEST_F(Flow, GalleryReplaysABadEndOverTheHiddenTitleAndSavesNothing) {
   EXPECT_EQ(stat("title.data_pop"), 2);
 }
 
-TEST_F(Flow, BadEndPagesNumberTheirIcons) {
+// Each cleared icon shows its number once, below its picture.
+TEST_F(Flow, GalleryPagesNumberEachIconOnce) {
+  auto expectNumberedOnce = [&](const std::string& icon, int n) {
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%02d", n + 1);
+    EXPECT_EQ(find<rt::TextField>(icon + ".endNo_text")->text(), expected);
+    for (const rt::ArtItem& art : *find<rt::MovieClip>(icon + "._in")->frameArt())
+      EXPECT_EQ(art.caption.find(expected), std::string::npos) << icon << ": \"" << art.caption << "\" numbers it again";
+  };
   json save = savedGame(0, {0});
   save["badEndClearFlg"] = std::vector<int>(EndPro::BADEND_NUM, 1);
+  save["endClearFlg"] = std::vector<int>(EndPro::END_NUM, 1);
+  save["endReviewPopFlg"] = std::vector<int>(EndPro::END_NUM, 1);  // no one-time popup in the way
+  save["firstEndPopFlg"] = 1;
   save["dataReleaseFlg"] = 1;
   write("veltrana", save);
   boot();
@@ -193,18 +204,17 @@ TEST_F(Flow, BadEndPagesNumberTheirIcons) {
       const int n = page * 16 + i;
       const std::string icon = "title.data_pop.end" + std::to_string(i);
       ASSERT_EQ(shown(icon), n < EndPro::BADEND_NUM) << icon << " page " << page;
-      if (n < EndPro::BADEND_NUM) {
-        char expected[16];
-        std::snprintf(expected, sizeof expected, "%02d", n + 1);
-        EXPECT_EQ(find<rt::TextField>(icon + ".endNo_text")->text(), expected);
-      }
+      if (n < EndPro::BADEND_NUM) expectNumberedOnce(icon, n);
     }
     EXPECT_EQ(shown("title.data_pop.prev_btn"), page > 0);
     EXPECT_EQ(shown("title.data_pop.next_btn"), page < 2);
     if (page < 2) tap(*find("title.data_pop.next_btn"));
   }
   tap(*find("title.data_pop.top_bar.multi_tab"));
-  for (int i = 0; i < DataPop::PAGE_ICON_NUM; ++i) EXPECT_EQ(shown("title.data_pop.end" + std::to_string(i)), i < 8);
+  for (int i = 0; i < DataPop::PAGE_ICON_NUM; ++i) {
+    EXPECT_EQ(shown("title.data_pop.end" + std::to_string(i)), i < 8);
+    if (i < 8) expectNumberedOnce("title.data_pop.end" + std::to_string(i), i);
+  }
   EXPECT_DOUBLE_EQ(find("title.data_pop.end4")->y, main().titleScene->data_pop->iconLine2StdY + DataPop::END_ROW2_DROP);
 }
 
