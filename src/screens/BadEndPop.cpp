@@ -22,6 +22,7 @@ BadEndPop::BadEndPop() : ResultPop("BadEndPop", "BADEND ", "IMG_BADEND") {
     return p ? p->y.get() : 0;
   };
   adStdY = stdY("_in.ad_dummy");
+  wakuStdY = stdY("_in.waku5");
   lineBtnStdY = stdY("_in.line_btn");
   twBtnStdY = stdY("_in.tw_btn");
   reviewBtnStdY = stdY("_in.review_btn");
@@ -63,6 +64,7 @@ void BadEndPop::chooseLayout() {
 void BadEndPop::placeAdParts(double drop) {
   const std::pair<const char*, double> parts[] = {
       {"_in.ad_dummy", adStdY},
+      {"_in.waku5", wakuStdY},  // the frame goes with the ad it surrounds
       {"_in.line_btn", lineBtnStdY},
       {"_in.tw_btn", twBtnStdY},
       {"_in.review_btn", reviewBtnStdY},

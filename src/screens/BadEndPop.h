@@ -36,6 +36,7 @@ class BadEndPop : public ResultPop {
   int badEndNo = 0;
   std::string hintText;
   double adStdY = 0;
+  double wakuStdY = 0;
   double lineBtnStdY = 0;
   double twBtnStdY = 0;
   double reviewBtnStdY = 0;

@@ -101,6 +101,7 @@ TEST_F(BadEndTest, LayoutFollowsTheGateAndTheHint) {
     }
     if (c.layout == 1) {
       EXPECT_EQ(in("ad_dummy").y, pop->adStdY + c.drop);
+      EXPECT_EQ(in("waku5").y, pop->wakuStdY + c.drop);
       EXPECT_EQ(in("line_btn").y, pop->lineBtnStdY + c.drop);
       EXPECT_EQ(in("tw_btn").y, pop->twBtnStdY + c.drop);
       EXPECT_EQ(in("review_btn").y, pop->reviewBtnStdY + c.drop);
