@@ -455,8 +455,10 @@ bool GameScene::pageFading() const {
 
 void GameScene::layOutForAds() {
   const double shift = shell_.sinsaCheck() ? 0 : NO_AD_SHIFT;
-  // Below the board there is no room for the panel once the footer ad shows, so it makes way while a line shows.
-  const bool overBoard = section && section->isNazoSection() && serif_board->_isActive();
+  // Below the board there is no room for the panel once the footer ad shows, so it makes way while a line shows;
+  // not while its list is out, which would climb over the room's arrows.
+  const bool overBoard =
+      section && section->isNazoSection() && serif_board->_isActive() && !item_panel_->_isActive();
   serif_board->y = serifBoardStdY + shift;
   item_panel_->y = itemPanelStdY + shift - (overBoard ? ITEM_PANEL_RISE : 0);
   save_mc_->y = saveMcStdY + shift;

@@ -1,6 +1,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: with-app-server COMMAND [ARG|@APP_SERVER@]...\n";
     return 2;
   }
-  rt::testing::LoopbackServer server;
+  // It serves as long as the command runs, however slow the build; CTest's timeout ends a stuck one.
+  rt::testing::LoopbackServer server{std::chrono::hours(1)};
   server.page("/ad/", "广告");
   std::vector<std::string> args(argv + 1, argv + argc);
   for (std::string& arg : args)

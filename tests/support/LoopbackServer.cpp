@@ -73,7 +73,7 @@ void respond(int client, const LoopbackServer::Answer& answer, const std::atomic
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() {
+LoopbackServer::LoopbackServer(std::chrono::seconds lifetime) : lifetime_(lifetime) {
   listener_ = bindLoopback(port_);
   if (::listen(listener_, 32) != 0) throw std::runtime_error("listen");
   thread_ = std::thread([this] { serve(); });
@@ -111,7 +111,7 @@ int LoopbackServer::closedPort() {
 std::string LoopbackServer::closedHost() { return "127.0.0.1:" + std::to_string(closedPort()); }
 
 void LoopbackServer::serve() {
-  const auto end = Clock::now() + kLifetime;
+  const auto end = Clock::now() + lifetime_;
   while (!stopping_ && Clock::now() < end) {
     if (readable(listener_, 5)) {
       const int client = ::accept(listener_, nullptr, nullptr);

@@ -15,7 +15,7 @@ namespace rt::testing {
 
 // A tiny HTTP/1.1 server on 127.0.0.1 at a free port for tests that speak HTTP: each path prefix
 // answers as told (the longest matching prefix wins; anything else is 404 with a "404 Not Found" page).
-// It records the target of every request and stops when destroyed, or by itself after kLifetime.
+// It records the target of every request and stops when destroyed, or by itself after its lifetime.
 class LoopbackServer {
  public:
   struct Answer {
@@ -28,7 +28,7 @@ class LoopbackServer {
   };
   static constexpr std::chrono::seconds kLifetime{60};
 
-  LoopbackServer();
+  explicit LoopbackServer(std::chrono::seconds lifetime = kLifetime);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -60,6 +60,7 @@ class LoopbackServer {
 
   int listener_ = -1;
   int port_ = 0;
+  std::chrono::seconds lifetime_;
   std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
   std::map<std::string, Answer> routes_;

@@ -1,4 +1,5 @@
 #include "PlayScreenTest.h"
+#include "core/ItemPanel.h"
 #include "phone/PhoneBtn.h"
 
 namespace veltrana::testing {
@@ -112,6 +113,15 @@ TEST_F(Effects, InARoomTheItemPanelStandsClearOfTheBoardAndTheFooterAd) {
         EXPECT_FALSE(meets(panel, kFooterAd));
       }
     }
+  }
+  // With its list out the panel stays put: risen, the list would cover the room's arrows.
+  auto& itemPanel = child<ItemPanel>("item_panel");
+  itemPanel._enter();
+  frame(ItemPanel::OPEN_FRAME);
+  ASSERT_TRUE(itemPanel._isActive());
+  const rt::Rect list = itemPanel.getChildByName("itemList")->getBounds(nullptr);
+  for (const char* arrow : {"left_btn", "right_btn"}) {
+    EXPECT_FALSE(meets(list, child(arrow).getBounds(nullptr))) << arrow;
   }
 }
 
