@@ -185,11 +185,17 @@ bool Main::openMainData() {
     for (const char* key : kSaveDataKeys) check.require(key);
     for (const IntKey& k : kMarkKeys) this->*k.field = check.integer(k.key, k.lo, k.hi, this->*k.field);
     for (const ArrayKey& a : kRecordKeys) check.integers(a.key, a.of(*this), a.lo, a.hi);
+    // A route entry that names no section of the story is a hole, as a value out of range is.
+    for (int& sctNo : sequenceArray)
+      if (sctNo >= 0 && SectionPro::getChapterNo(sctNo) < 0) {
+        sctNo = -1;
+        check.fail("sequenceArray");
+      }
   }
   // A game under way is never sent back to its first step, nor past its route, for want of either.
   if (check.failed("sequenceNo")) {
     stepLost_ = "the step number could not be used, so the last step of the route was taken";
-  } else if (check.failed("sequenceArray") && sequenceNo > lastRouteStep(sequenceArray)) {
+  } else if (sequenceNo > lastRouteStep(sequenceArray)) {
     stepLost_ = "the route could not be used up to the step stored, so the last step it holds was taken";
     check.fail("sequenceNo");
   }

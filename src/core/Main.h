@@ -197,7 +197,7 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   bool saveSectionData(int sctNo);
   bool loadSectionData(int sctNo);
   // The snapshot of the section a replay plays, or, when it cannot be played on, that section afresh.
-  // Writes nothing.
+  // Stores nothing; an unusable snapshot is only kept aside.
   void loadReplayData(int sctNo);
   bool clearSectionData(int sctNo);
   // One step on. The route holds at its last step: a route longer than that keeps overwriting its last

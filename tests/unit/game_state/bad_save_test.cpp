@@ -103,6 +103,13 @@ json without(json file, const char* key) {
   return file;
 }
 
+// A game at the route's last step, whose route reaches it.
+json atLastStep() {
+  json file = saved("sequenceNo", 124);
+  file["sequenceArray"][124] = 0;
+  return file;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Read, MainValues,
     ::testing::Values(
@@ -120,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         MainValueCase{"MarkNegative", saved("reviewFlg", -1), &Main::reviewFlg, 0, true},
         MainValueCase{"MarkTwo", saved("gameStartFlg", 2), &Main::gameStartFlg, 0, true},
         MainValueCase{"MarkAsArray", saved("firstEndPopFlg", {1}), &Main::firstEndPopFlg, 0, true},
-        MainValueCase{"LastStep", saved("sequenceNo", 124), &Main::sequenceNo, 124, false},
+        MainValueCase{"LastStep", atLastStep(), &Main::sequenceNo, 124, false},
         MainValueCase{"StepPastTheRoute", saved("sequenceNo", 125), &Main::sequenceNo, 0, true},
         MainValueCase{"StepHuge", saved("sequenceNo", 1e300), &Main::sequenceNo, 0, true},
         MainValueCase{"StepNull", saved("sequenceNo", nullptr), &Main::sequenceNo, 0, true},
@@ -432,6 +439,41 @@ TEST_F(BadSave, AnUnusableStepNumberResumesAtTheRoutesLastWholeStep) {
   }
 }
 
+// A stored step past the route's last section, or at an entry that names no section, never plays section 0
+// under that step: it takes the route's last whole step, kept aside and said once.
+TEST_F(BadSave, AStepPastTheRoutesLastSectionResumesAtItsLastWholeStep) {
+  json route = std::vector<int>(Main::SEQUENCE_NUM_MAX, -1);
+  route[0] = 0;
+  route[1] = 200;
+  route[2] = 300;
+  json noSection = route;
+  noSection[3] = 99;
+  const struct {
+    const char* name;
+    json route;
+    int step;
+  } cases[] = {{"an entry that names no section", noSection, 3}, {"a step past the route", route, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json text = saved("sequenceArray", c.route);
+    text["sequenceNo"] = c.step;
+    ::testing::internal::CaptureStderr();
+    startOn({{"veltrana", text.dump()},
+             {snapshotName(200), wholeSnapshot(2, 200, {30, 50}).dump()},
+             {snapshotName(300), wholeSnapshot(3, 300, {40, 60}).dump()}});
+    const std::string told = saveLines(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(main->sequenceNo, 2);
+    EXPECT_EQ(main->sectionNo, 300);
+    EXPECT_EQ(stored("veltrana")["sequenceArray"], route);
+    EXPECT_TRUE(keptAside("veltrana"));
+    EXPECT_NE(told.find("save: resumed at step 2 (section 300)"), std::string::npos) << told;
+    ::testing::internal::CaptureStderr();
+    boot();
+    EXPECT_EQ(saveLines(::testing::internal::GetCapturedStderr()), "") << "said once";
+    EXPECT_EQ(main->sequenceNo, 2);
+  }
+}
+
 // A game under way at step 2 (section 300) with ending 2 cleared, its main save object lacking one key that
 // every save writes: the file is kept aside as it was, said once, and the game goes on as for a wrong value.
 TEST_F(BadSave, AMainObjectLackingAKeyEverySaveWritesIsKeptAside) {
@@ -540,7 +582,7 @@ TEST_F(BadSave, AReplayWhoseSnapshotCannotBePlayedOnPlaysItsOwnSectionAfresh) {
   const Case cases[] = {
       {"a bad end's section spoilt", 3, 0, spoilt},
       {"a bad end's section missing", 3, 0, std::nullopt},
-      {"an ending's first section spoilt", 1402, 6, wholeSnapshot(7, 1402, {40, 60})},
+      {"a section of an ending's run spoilt", 1402, 6, wholeSnapshot(7, 1402, {40, 60})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
