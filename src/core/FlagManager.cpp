@@ -92,9 +92,4 @@ bool FlagManager::loadFlag(const rt::SharedObject& store, std::vector<std::strin
   return faults.empty();
 }
 
-void FlagManager::initSoData(rt::SharedObject& store) {
-  delAllObjStat();
-  saveFlag(store);
-}
-
 }  // namespace veltrana

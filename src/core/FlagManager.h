@@ -37,8 +37,6 @@ class FlagManager {
   // a pair without partner) or holds a value the story never gives its flag, the answer is false and
   // `unusable` is told what it was ("PLANTER 7").
   bool loadFlag(const rt::SharedObject& store, std::vector<std::string>* unusable = nullptr);
-  // Empties the flags, here and in the store, which is then written.
-  void initSoData(rt::SharedObject& store);
 
  private:
   std::vector<std::string> keys_;

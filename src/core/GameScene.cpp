@@ -66,7 +66,7 @@ GameScene::GameScene(Main& main, int mode, GameShell* shell, const SectionRegist
   if (storyMode())
     main_.loadPlayData(main_.sequenceNo);
   else
-    main_.loadReplayData(main_.sectionNo);
+    main_.loadSectionData(main_.sectionNo);
   loading_->gotoAndStop("start");
   startChildren();
   anchorToDisplay();

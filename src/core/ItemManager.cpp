@@ -79,9 +79,4 @@ bool ItemManager::loadItem(const rt::SharedObject& store) {
   return whole;
 }
 
-void ItemManager::initSoData(rt::SharedObject& store) {
-  delAllItem();
-  saveItem(store);
-}
-
 }  // namespace veltrana

@@ -40,8 +40,6 @@ class ItemManager {
   // Replaces the slots by what the store holds. Entries that cannot be held (no item id, an item twice,
   // a seventh) are left out and the rest packed to the front; then the answer is false.
   bool loadItem(const rt::SharedObject& store);
-  // Empties the slots, here and in the store, which is then written.
-  void initSoData(rt::SharedObject& store);
 
  private:
   Slots itemArray_{};

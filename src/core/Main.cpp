@@ -331,11 +331,13 @@ void Main::startAfresh(int sctNo) {
 }
 
 // A replay writes nothing: a snapshot it cannot play on leaves it playing its own section afresh.
-void Main::loadReplayData(int sctNo) {
+bool Main::loadSectionData(int sctNo) {
+  if (!sectionStore(sctNo)) return false;
   std::string why;
   const Snapshot found = takeSnapshot(sctNo, why);
   if (found == Snapshot::unusable) reportSave(why + "; section " + std::to_string(sctNo) + " is replayed afresh");
-  if (found != Snapshot::taken && sectionStore(sctNo)) startAfresh(sctNo);
+  if (found != Snapshot::taken) startAfresh(sctNo);
+  return true;
 }
 
 // The one place that tells of a saved game resumed otherwise than saved: once, on stderr, as the store tells
@@ -395,37 +397,6 @@ bool Main::saveSectionData(int sctNo) {
   ItemManager::getInstance().putItem(*so);
   put(*so, "initFlg", 1);
   return so->flush();
-}
-
-// One that cannot be taken whole reads as never written: it is initialised and saved from memory.
-bool Main::loadSectionData(int sctNo) {
-  if (!sectionStore(sctNo)) return false;
-  std::string why;
-  const Snapshot found = takeSnapshot(sctNo, why);
-  if (found == Snapshot::unusable) reportSave(why);
-  if (found != Snapshot::taken) {
-    clearSectionData(sctNo);
-    saveSectionData(sctNo);
-  }
-  return true;
-}
-
-bool Main::clearSectionData(int sctNo) {
-  rt::SharedObject* so = sectionStore(sctNo);
-  if (!so) return false;
-  so->clear();
-  chapterNo = 0;
-  sectionNo = -1;
-  put(*so, "chapterNo", 0);
-  put(*so, "sectionNo", -1);
-  put(*so, "modeFlg", 0);
-  put(*so, "exp", 0);
-  put(*so, "giwakuArray", std::array<int, 2>{GIWAKU_DEFAULT_ZERL, GIWAKU_DEFAULT_IMA});
-  FlagManager::getInstance().initSoData(*so);
-  ItemManager::getInstance().initSoData(*so);
-  put(*so, "initFlg", 1);
-  so->flush();
-  return true;
 }
 
 void Main::advanceSequenceNo() { sequenceNo = std::min(sequenceNo + 1, SEQUENCE_NUM_MAX - 1); }

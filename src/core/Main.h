@@ -191,15 +191,13 @@ class Main : public rt::MovieClip, public GameShell, public AdHost {
   // The current section at that step of the route, and its snapshot; the step number is stored with the route.
   bool savePlayData(int step);
   // That step becomes current and its snapshot is loaded. A step without a usable route entry and snapshot
-  // resumes at the last step before it that has both, and says so; when none has, the step asked for is
-  // loaded as it is.
+  // resumes at the last step before it that has both, and says so; when none has, the step asked for starts
+  // its own section afresh, stored and said.
   bool loadPlayData(int step);
   bool saveSectionData(int sctNo);
-  bool loadSectionData(int sctNo);
   // The snapshot of the section a replay plays, or, when it cannot be played on, that section afresh.
-  // Stores nothing; an unusable snapshot is only kept aside.
-  void loadReplayData(int sctNo);
-  bool clearSectionData(int sctNo);
+  // Stores nothing; an unusable snapshot is only kept aside. False for a number that is no section.
+  bool loadSectionData(int sctNo);
   // One step on. The route holds at its last step: a route longer than that keeps overwriting its last
   // entry with the section entered, so progress is always saved.
   void advanceSequenceNo();

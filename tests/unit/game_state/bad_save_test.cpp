@@ -196,13 +196,13 @@ TEST_F(BadSave, AFileThatIsNoSaveObjectStartsAFreshGame) {
     EXPECT_EQ(main->textSpeed, 2);
     EXPECT_EQ(stored("veltrana")["initFlg"], 1);
     EXPECT_EQ(readFile(fs::path(saveDir) / "veltrana.json.corrupt"), text);
-    // A snapshot cut short reads as one never written.
+    // A snapshot cut short is kept aside, and its section plays afresh.
     main->sectionNo = 100;
     main->chapterNo = 1;
     ASSERT_TRUE(main->loadSectionData(100));
     EXPECT_TRUE(keptAside(snapshotName(100)));
-    EXPECT_EQ(main->sectionNo, -1);
-    EXPECT_EQ(stored(snapshotName(100))["initFlg"], 1);
+    EXPECT_EQ(main->sectionNo, 100);
+    EXPECT_FALSE(fs::exists(file(snapshotName(100))));
   }
 }
 
@@ -594,7 +594,7 @@ TEST_F(BadSave, AReplayWhoseSnapshotCannotBePlayedOnPlaysItsOwnSectionAfresh) {
     main->chapterNo = c.chapter;
     main->sectionNo = c.sctNo;
     ::testing::internal::CaptureStderr();
-    main->loadReplayData(c.sctNo);
+    ASSERT_TRUE(main->loadSectionData(c.sctNo));
     const std::string told = saveLines(::testing::internal::GetCapturedStderr());
     EXPECT_EQ(played(), (Played{c.chapter, c.sctNo, {20, 0}, {}, {}}));
     EXPECT_EQ(keptAside(snapshotName(c.sctNo)), c.snapshot.has_value());

@@ -110,12 +110,6 @@ TEST_F(FlagsItemsTest, TheStoreHoldsCopies) {
   EXPECT_EQ(flags().dicKeyArray(), std::vector<std::string>{"CHEST1"});
   EXPECT_EQ(flags().getObjStat("CHEST1"), 1);
   EXPECT_EQ(items().itemArray(), (Slots{ItemPro::ITEM_MAGNET, 0, 0, 0, 0, 0}));
-
-  flags().initSoData(store);
-  items().initSoData(store);
-  EXPECT_TRUE(flags().dicKeyArray().empty());
-  EXPECT_EQ(items().getNowItem(), ItemPro::ITEM_NONE);
-  EXPECT_EQ(stored("flagsAndItems"), json::parse(R"({"dicKeyArray":[],"dicStatArray":[],"itemArray":[0,0,0,0,0,0]})"));
 }
 
 }  // namespace

@@ -78,7 +78,6 @@ TEST_F(SaveDataTest, OnlySectionsWithAClassHaveASnapshot) {
   for (int n : {-1, 1500, 5}) {
     EXPECT_FALSE(main->saveSectionData(n)) << n;
     EXPECT_FALSE(main->loadSectionData(n)) << n;
-    EXPECT_FALSE(main->clearSectionData(n)) << n;
   }
   main->sectionNo = -1;
   EXPECT_FALSE(main->savePlayData(1));
@@ -208,21 +207,19 @@ TEST_F(SaveDataTest, AddGiwakuHoldsTheMetersWithinRange) {
   }
 }
 
-TEST_F(SaveDataTest, ASnapshotNeverWrittenLoadsAsAnEmptyStartAndIsStoredSo) {
+TEST_F(SaveDataTest, ASnapshotNeverWrittenLoadsItsSectionAfreshAndStoresNothing) {
   main->chapterNo = 2;
   main->sectionNo = 200;
   Main::giwakuArray = {50, 60};
   flags().setObjStat("ZERL_ALBUM", 1);
   items().addItem(ItemPro::ITEM_RABBIT_HEAD);
   ASSERT_TRUE(main->loadSectionData(300));
-  EXPECT_EQ(main->chapterNo, 0);
-  EXPECT_EQ(main->sectionNo, -1);
-  EXPECT_EQ(Main::giwakuArray, (std::array<int, 2>{50, 60}));
+  EXPECT_EQ(main->chapterNo, 3);
+  EXPECT_EQ(main->sectionNo, 300);
+  EXPECT_EQ(Main::giwakuArray, (std::array<int, 2>{20, 0}));
   EXPECT_TRUE(flags().dicKeyArray().empty());
   EXPECT_EQ(items().getNowItem(), ItemPro::ITEM_NONE);
-  const json so = stored(snapshotName(300));
-  EXPECT_EQ(so, json::parse(R"({"initFlg":1,"chapterNo":0,"sectionNo":-1,"modeFlg":0,"exp":0,
-      "giwakuArray":[50,60],"dicKeyArray":[],"dicStatArray":[],"itemArray":[0,0,0,0,0,0]})"));
+  EXPECT_FALSE(fs::exists(file(snapshotName(300))));
 }
 
 TEST_F(SaveDataTest, ADataResetLeavesOnlyTheCreatedDefaults) {
