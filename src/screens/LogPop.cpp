@@ -1,7 +1,6 @@
 #include "screens/LogPop.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/GameShell.h"
 #include "core/Main.h"
@@ -10,7 +9,6 @@
 #include "runtime/Runtime.h"
 #include "runtime/display/Event.h"
 #include "runtime/library/SymbolRegistry.h"
-#include "runtime/text/FontEngine.h"
 #include "runtime/text/Markup.h"
 #include "runtime/text/TextField.h"
 #include "story/SectionRegistry.h"
@@ -71,19 +69,6 @@ void LogPop::layOut(double stdY) {
     if (auto* p = part(name)) p->y += stdY / 2;
   for (const char* name : {"log_text", "scroll_bar", "haikei"})
     if (auto* p = part(name)) p->setHeight(p->height() - 2 * stdY);
-  fitWholeLines();
-}
-
-// The field ends under the last line it shows whole, so that no line is drawn cut at its foot, above the band
-// that says more lies below.
-void LogPop::fitWholeLines() {
-  if (!text_) return;
-  const rt::TextFormat& format = text_->defaultTextFormat();
-  const double line = rt::FontEngine::instance().metrics(format.size, format.bold).lineHeight;
-  const double pitch = line + format.leading;
-  const double room = text_->height() - 2 * rt::kTextGutter;
-  const double whole = std::max(1.0, std::floor((room - line) / pitch + rt::kTextFitSlack) + 1);
-  text_->setHeight(2 * rt::kTextGutter + line + (whole - 1) * pitch);
 }
 
 void LogPop::dropListeners() {

@@ -65,7 +65,6 @@ class LogPop : public FadePop {
   static constexpr int ICON_RELOAD_SEC = 40;
 
   void layOut(double stdY);
-  void fitWholeLines();
   void collect();
   void appendPages(const Section& section, std::size_t pages);
   void assemble();

@@ -116,11 +116,10 @@ void TextPainter::blit(const CachedTexture& g, double unit, rt::Point origin, Ui
 void TextPainter::drawField(const rt::TextField& field, const Affine& at, const rt::ColorTransform& tintBy) {
   const rt::TextLayout& layout = field.layout();
   const double scroll = field.scrollOffset();
-  const double boxHeight = field.contentBounds().height;
-  for (const rt::TextLine& line : layout.lines) {
+  // Only the lines the box shows whole: one it would cut is not drawn half out of it.
+  for (int i = field.scrollV() - 1; i < field.bottomScrollV(); ++i) {
+    const rt::TextLine& line = layout.lines[static_cast<std::size_t>(i)];
     const double top = line.y - scroll;
-    if (top + line.height < 0) continue;
-    if (top > boxHeight) break;
     for (const rt::TextRun& run : line.runs) {
       const SDL_Color c = tint(run.color, 1, tintBy);
       const int px = pixelsFor(run.size, at);

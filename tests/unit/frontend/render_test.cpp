@@ -253,6 +253,13 @@ TEST_F(TextRenderTest, TextIsClippedToItsBoxAndScrolls) {
   EXPECT_GT(brightest(*shot, 1, top), 200) << "the second line moves to the top";
   EXPECT_EQ(brightest(*shot, 0, {0, 0, 640, 960}), 0) << "the first line is scrolled out of the box";
   EXPECT_EQ(brightest(*shot, 2, below), 0);
+
+  f.setScrollV(1);
+  const rt::TextLine& second = f.layout().lines.at(1);
+  f.setHeight(rt::kTextGutter + second.y + second.height / 2);
+  shot = shoot();
+  EXPECT_GT(brightest(*shot, 0, top), 200);
+  EXPECT_EQ(brightest(*shot, 1, {0, 0, 640, 960}), 0) << "a line the box would cut is not drawn";
 }
 
 TEST_F(RenderTest, CaptionsAreCentredInTheirBox) {

@@ -1,5 +1,4 @@
 #include "RetryTest.h"
-#include "runtime/text/FontEngine.h"
 #include "runtime/text/TextField.h"
 
 namespace veltrana::testing {
@@ -266,9 +265,9 @@ TEST_F(BacklogTest, IconAdRunsWhileFullyOpen) {
   EXPECT_EQ(shell.calls.back(), "stopAd 2");
 }
 
-// Wherever the text is scrolled, the field shows its lines whole: the next line starts below the field's foot, and
-// the foot lies above the band that says more lies below, whatever the screen's shape.
-TEST_F(BacklogTest, TheLastLineShownIsWholeAndAboveTheBand) {
+// The field, which draws only the lines it shows whole, ends above the band that says more lies below, whatever
+// the screen's shape.
+TEST_F(BacklogTest, TheTextEndsAboveTheBandInEveryShape) {
   for (int stdY : {0, -40, 30}) {
     SCOPED_TRACE(stdY);
     shell.offset = stdY;
@@ -276,16 +275,8 @@ TEST_F(BacklogTest, TheLastLineShownIsWholeAndAboveTheBand) {
     lineRoute(15);
     current(1100, 39);
     open();
-    rt::TextField& field = text();
+    const rt::TextField& field = text();
     EXPECT_LE(field.y + field.height(), part("kakushi_down").y);
-    ASSERT_GT(field.maxScrollV(), 1);
-    for (int first = 1; first <= field.maxScrollV(); ++first) {
-      field.setScrollV(first);
-      const auto& lines = field.layout().lines;
-      const auto next = static_cast<std::size_t>(field.bottomScrollV());
-      if (next >= lines.size()) continue;
-      EXPECT_GE(lines[next].y - field.scrollOffset(), field.height() - rt::kTextGutter) << "from line " << first;
-    }
     log->_remove();
   }
 }
@@ -296,12 +287,9 @@ TEST_F(BacklogTest, TallerScreenStretchesTheTextAndTheBar) {
   const double barTop = part("scroll_bar").y;
   const double closeY = part("close_btn").y;
   const double iconY = part("icon2").y;
-  const double pitch = rt::FontEngine::instance().metrics(text().defaultTextFormat().size).lineHeight +
-                       text().defaultTextFormat().leading;
   shell.offset = -40;
   makeLog();
-  EXPECT_LE(text().height(), textHeight + 80 + pitch) << "whole lines in the room grown by 80";
-  EXPECT_GT(text().height(), textHeight + 80 - pitch);
+  EXPECT_DOUBLE_EQ(text().height(), textHeight + 80);
   EXPECT_DOUBLE_EQ(part("scroll_bar").height(), barHeight + 80);
   EXPECT_DOUBLE_EQ(part("scroll_bar").y, barTop - 40);
   EXPECT_DOUBLE_EQ(part("close_btn").y, closeY + 40);
