@@ -22,6 +22,8 @@ struct Rect {
   double right() const { return x + width; }
   double bottom() const { return y + height; }
   bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
+  // Some point lies inside both; boxes that only touch do not overlap.
+  bool overlaps(const Rect& o) const { return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom(); }
   Rect united(const Rect& o) const {
     if (empty()) return o;
     if (o.empty()) return *this;

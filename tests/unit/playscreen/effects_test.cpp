@@ -90,9 +90,6 @@ TEST_F(Effects, TheBoardAndMarkStandLowerUntilAnAdHasLoaded) {
 // once it shows; it stands on the stage in both layouts.
 TEST_F(Effects, InARoomTheItemPanelStandsClearOfTheBoardAndTheFooterAd) {
   constexpr rt::Rect kFooterAd{0, 860, 640, 100};
-  auto meets = [](const rt::Rect& a, const rt::Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-  };
   standAt(kTapRoom);
   playShown();
   ASSERT_TRUE(scene->section->isNazoSection());
@@ -107,10 +104,10 @@ TEST_F(Effects, InARoomTheItemPanelStandsClearOfTheBoardAndTheFooterAd) {
       const rt::Rect panel{at.x, at.y, at.symbol()->width, at.symbol()->height};
       EXPECT_TRUE(panel.y >= 0 && panel.bottom() <= 960);
       if (line) {
-        EXPECT_FALSE(meets(panel, scene->serif_board->getBounds(nullptr)));
+        EXPECT_FALSE(panel.overlaps(scene->serif_board->getBounds(nullptr)));
       }
       if (ads) {
-        EXPECT_FALSE(meets(panel, kFooterAd));
+        EXPECT_FALSE(panel.overlaps(kFooterAd));
       }
     }
   }
@@ -121,7 +118,7 @@ TEST_F(Effects, InARoomTheItemPanelStandsClearOfTheBoardAndTheFooterAd) {
   ASSERT_TRUE(itemPanel._isActive());
   const rt::Rect list = itemPanel.getChildByName("itemList")->getBounds(nullptr);
   for (const char* arrow : {"left_btn", "right_btn"}) {
-    EXPECT_FALSE(meets(list, child(arrow).getBounds(nullptr))) << arrow;
+    EXPECT_FALSE(list.overlaps(child(arrow).getBounds(nullptr))) << arrow;
   }
 }
 

@@ -57,10 +57,6 @@ bool inside(const rt::Rect& inner, const rt::Rect& outer) {
          inner.bottom() <= outer.bottom() + e;
 }
 
-bool meets(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-
 // The wired tap areas of a view, in its own coordinates.
 std::vector<rt::Rect> tapAreas(const Section& room, const View& v) {
   std::vector<rt::Rect> out;
@@ -172,7 +168,7 @@ TEST_F(RoomLibrary, NoPropStandsHalfOutOfABox) {
         const rt::Rect at = prop->getBounds(v.bg);
         for (const rt::ArtRange& a : v.bg->symbol()->art)
           if (a.item.rect != kStage) {
-            EXPECT_TRUE(!meets(at, a.item.rect) || inside(at, a.item.rect))
+            EXPECT_TRUE(!at.overlaps(a.item.rect) || inside(at, a.item.rect))
                 << v.where() << ": " << prop->flagKey << " stands half out of \"" << a.item.caption << "\"";
           }
       }
@@ -188,7 +184,7 @@ TEST_F(RoomLibrary, EveryViewShowsItsTitleBand) {
       })) << v.where();
       for (const rt::ArtRange& a : art) {
         if (a.item.rect == kStage || a.item.rect == kTitleBand) continue;
-        EXPECT_FALSE(meets(a.item.rect, kTitleBand)) << v.where() << " \"" << a.item.caption << "\" covers it";
+        EXPECT_FALSE(a.item.rect.overlaps(kTitleBand)) << v.where() << " \"" << a.item.caption << "\" covers it";
       }
     }
 }
@@ -212,7 +208,7 @@ TEST_F(RoomLibrary, NoPropHidesPartOfACaption) {
         for (const rt::ArtRange& a : v.bg->symbol()->art) {
           if (a.item.caption.empty()) continue;
           const rt::Rect words = captionArea(a.item);
-          EXPECT_TRUE(!meets(at, words) || inside(words, at))
+          EXPECT_TRUE(!at.overlaps(words) || inside(words, at))
               << v.where() << ": " << prop->flagKey << " covers part of \"" << a.item.caption << "\"";
         }
       }
@@ -373,11 +369,11 @@ TEST_F(NovelLibrary, NoCaptionLiesUnderTheInfoBarTheBoardOrThePhoneButton) {
     const rt::Rect words = captionArea(s.item);
     EXPECT_TRUE(inside(words, kStage)) << s.where << ": \"" << s.item.caption << "\" leaves the stage";
     if (!s.isProp) {
-      EXPECT_FALSE(meets(s.item.rect, controls.front()))
+      EXPECT_FALSE(s.item.rect.overlaps(controls.front()))
           << s.where << ": the frame of \"" << s.item.caption << "\" lies under the info bar";
     }
     for (const rt::Rect& c : controls)
-      EXPECT_FALSE(meets(words, c)) << s.where << ": \"" << s.item.caption << "\" lies under a control at " << c.x
+      EXPECT_FALSE(words.overlaps(c)) << s.where << ": \"" << s.item.caption << "\" lies under a control at " << c.x
                                     << "," << c.y;
   }
 }
